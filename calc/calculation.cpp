@@ -1,0 +1,107 @@
+#include "calc/calculation.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "calc/element_table.h"
+#include "calc/extended_float.h"
+#include "calc/number_texts.h"
+
+namespace calc {
+
+namespace {
+
+struct SlotFields {
+    Field symbol;
+    Field count;
+};
+
+constexpr std::array<SlotFields, SlotCount> Slots{{
+    {Field::Edit1, Field::Edit2},
+    {Field::Edit3, Field::Edit4},
+    {Field::Edit5, Field::Edit6},
+    {Field::Edit7, Field::Edit8},
+    {Field::Edit10, Field::Edit11},
+}};
+
+constexpr int FirstGroupSlot = 3;  // slots 4 and 5, counted from 0
+
+const std::string RuleLine(45, '_');
+
+std::int32_t MultiplyCounts(std::int32_t count, std::int32_t multiplier) {
+    const std::int64_t product = std::int64_t{count} * multiplier;
+    if (product < std::numeric_limits<std::int32_t>::min() || product > std::numeric_limits<std::int32_t>::max()) {
+        throw std::overflow_error("count times group multiplier leaves 32 bits");
+    }
+    return static_cast<std::int32_t>(product);
+}
+
+// One match of a slot's symbol with table entry `entry` (0-based).
+void ProcessSlot(CalculationState& state, CalculationView& view, int slot, int entry) {
+    state.GroupActive = slot >= FirstGroupSlot && state.GroupMultiplier >= 2;
+    state.EffectiveCount =
+        state.GroupActive ? MultiplyCounts(state.SlotCounts[slot], state.GroupMultiplier) : state.SlotCounts[slot];
+    state.EffectiveCountText = CountText(state.EffectiveCount);
+    state.CountAsReal = CountTextToReal(state.EffectiveCountText);
+    state.SlotMasses[slot] = Elements().ElementMasses[entry];
+
+    // The product and the running sum keep a 64-bit significand until stored.
+    const ExtendedFloat product =
+        ExtendedFloat::FromDouble(state.CountAsReal) * ExtendedFloat::FromDouble(state.SlotMasses[slot]);
+    state.TotalMass = (ExtendedFloat::FromDouble(state.TotalMass) + product).ToDouble();
+    state.PartialMass = product.ToDouble();
+    state.PartialMassText = GeneralText(state.PartialMass);
+
+    const SlotFields& fields = Slots[slot];
+    std::string line = " calcul partiel de  M {" + view.FieldText(fields.symbol);
+    line += slot == 0 ? "}X " : "}  X ";
+    // A group count shows multiplied; any other count as it was typed ("04" stays "04").
+    line += state.GroupActive ? state.EffectiveCountText : view.FieldText(fields.count);
+    line += "=" + state.PartialMassText;
+    view.AppendLogLine(line);
+}
+
+}  // namespace
+
+void ResetCalculation(CalculationState& state, CalculationView& view) {
+    view.ClearLog();
+    view.AppendLogLine(" vous trouverez ici le détail des calculs ");
+    view.AppendLogLine("effectués par l ordinateur");
+    for (const SlotFields& fields : Slots) view.SetFieldText(fields.symbol, "");
+    for (const Field field : {Field::Edit2, Field::Edit4, Field::Edit6, Field::Edit8, Field::Edit9, Field::Edit11,
+                              Field::Edit12}) {
+        view.SetFieldText(field, CountText(0));
+    }
+    state.GroupActive = false;
+    state.SlotSymbols.fill("");
+    state.SlotMasses.fill(0.0);
+}
+
+void RunCalculation(CalculationState& state, CalculationView& view) {
+    for (int slot = 0; slot < SlotCount; ++slot) state.SlotSymbols[slot] = view.FieldText(Slots[slot].symbol);
+    for (int slot = 0; slot < SlotCount; ++slot) state.SlotCounts[slot] = ParseCount(view.FieldText(Slots[slot].count));
+    state.GroupMultiplier = ParseCount(view.FieldText(Field::Edit12));
+
+    state.TotalMass = 0.0;
+    const ElementTable& table = Elements();
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        for (int entry = 0; entry < ElementCount; ++entry) {
+            if (!SymbolMatches(state.SlotSymbols[slot], table.ElementSymbols[entry])) continue;
+            try {
+                ProcessSlot(state, view, slot, entry);
+            } catch (...) {
+                // Whatever the slot had already done stands; the run goes on.
+                view.ShowMessage("attention erreur");
+            }
+        }
+    }
+
+    view.SetFieldText(Field::Edit9, FixedText(state.TotalMass));
+    view.AppendLogLine(RuleLine);
+    view.AppendLogLine(" en additionnant les résultats partiels ");
+    view.AppendLogLine(" et en arrondissant au dixième ");
+    view.AppendLogLine("on trouve M =" + view.FieldText(Field::Edit9) + " g/mol");
+    view.AppendLogLine(RuleLine);
+}
+
+}  // namespace calc

@@ -1,0 +1,52 @@
+// The molar-mass calculation: its state, the view it works through, and the
+// two operations behind the window's buttons.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace calc {
+
+// The window's twelve fields, by their names.
+enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12 };
+
+// What the calculation needs from the window. Texts are UTF-8.
+class CalculationView {
+public:
+    virtual ~CalculationView() = default;
+
+    virtual std::string FieldText(Field field) const = 0;
+    virtual void SetFieldText(Field field, const std::string& text) = 0;
+    virtual void ClearLog() = 0;
+    virtual void AppendLogLine(const std::string& line) = 0;
+    // Modal: returns once the user has dismissed the box.
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
+inline constexpr int SlotCount = 5;
+
+// The calculation's variables. The program keeps exactly one, for its whole
+// lifetime; the member initialisers are the values it starts with.
+struct CalculationState {
+    std::array<std::string, SlotCount> SlotSymbols{};
+    std::array<std::int32_t, SlotCount> SlotCounts{};
+    std::int32_t GroupMultiplier = 0;
+    std::array<double, SlotCount> SlotMasses{};
+    double TotalMass = 0.0;
+    bool GroupActive = false;
+    std::int32_t EffectiveCount = 0;
+    std::string EffectiveCountText;
+    double CountAsReal = 0.0;
+    double PartialMass = 0.0;
+    std::string PartialMassText;
+};
+
+// "commencer un calcul de masse molaire": empties the formula and restarts the log.
+void ResetCalculation(CalculationState& state, CalculationView& view);
+
+// "VALIDER": computes the formula's molar mass, logging each partial mass.
+// Throws EConvertError, before writing anything, when a count is not an integer.
+void RunCalculation(CalculationState& state, CalculationView& view);
+
+}  // namespace calc

@@ -1,0 +1,145 @@
+#include "calc/extended_float.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+constexpr std::uint64_t TopBit = std::uint64_t{1} << 63;
+
+}  // namespace
+
+// With at least two guard bits between the kept bits and a folded-in lost bit,
+// the folded bit decides ties exactly as the lost bits would have.
+ExtendedFloat ExtendedFloat::Round(bool negative, Uint128 magnitude, int binaryExponent) {
+    ExtendedFloat result;
+    if (magnitude == Uint128{}) {
+        result.negative_ = negative;
+        return result;
+    }
+    const int leadingBit = 127 - LeadingZeros(magnitude);
+    if (leadingBit <= 63) {
+        const int shift = 63 - leadingBit;
+        result.significand_ = magnitude.low << shift;
+        result.exponent_ = binaryExponent - shift;
+    } else {
+        const int shift = leadingBit - 63;
+        std::uint64_t kept = ShiftRight(magnitude, shift).low;
+        const Uint128 dropped = LowBits(magnitude, shift);
+        const Uint128 half = ShiftLeft(Uint128{0, 1}, shift - 1);
+        int exponent = binaryExponent + shift;
+        if (dropped > half || (dropped == half && (kept & 1) != 0)) {
+            ++kept;
+            if (kept == 0) {
+                kept = TopBit;
+                ++exponent;
+            }
+        }
+        result.significand_ = kept;
+        result.exponent_ = exponent;
+    }
+    result.negative_ = negative;
+    return result;
+}
+
+ExtendedFloat ExtendedFloat::FromDouble(double value) {
+    ExtendedFloat result;
+    result.negative_ = std::signbit(value);
+    if (value == 0.0) return result;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
+    result.significand_ = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    result.exponent_ = exponent - 64;
+    return result;
+}
+
+ExtendedFloat ExtendedFloat::FromInteger(std::uint64_t value, int binaryExponent) {
+    return Round(false, Uint128{0, value}, binaryExponent);
+}
+
+double ExtendedFloat::ToDouble() const {
+    if (significand_ == 0) return negative_ ? -0.0 : 0.0;
+    constexpr int droppedBits = 64 - 53;
+    constexpr std::uint64_t half = std::uint64_t{1} << (droppedBits - 1);
+    std::uint64_t kept = significand_ >> droppedBits;
+    const std::uint64_t dropped = significand_ & ((std::uint64_t{1} << droppedBits) - 1);
+    if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;  // 2^53 at most: still exact
+    const double magnitude = std::ldexp(static_cast<double>(kept), exponent_ + droppedBits);
+    return negative_ ? -magnitude : magnitude;
+}
+
+std::uint64_t ExtendedFloat::RoundedMagnitude() const {
+    if (significand_ == 0 || exponent_ < -64) return 0;  // below 0.5
+    if (exponent_ >= 0) return significand_ << exponent_;
+    const int shift = -exponent_;
+    const Uint128 magnitude{0, significand_};
+    std::uint64_t kept = ShiftRight(magnitude, shift).low;
+    const Uint128 dropped = LowBits(magnitude, shift);
+    const Uint128 half = ShiftLeft(Uint128{0, 1}, shift - 1);
+    if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
+    return kept;
+}
+
+ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) {
+    return ExtendedFloat::Round(a.negative_ != b.negative_, Multiply(a.significand_, b.significand_),
+                           a.exponent_ + b.exponent_);
+}
+
+ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b) {
+    const bool negative = a.negative_ != b.negative_;
+    if (a.significand_ == 0) return ExtendedFloat::Round(negative, {}, 0);
+    // Long division of a.significand × 2^127 by b.significand, one quotient bit
+    // at a time: 127 or 128 quotient bits leave ample guard bits for rounding.
+    const std::uint64_t divisor = b.significand_;
+    std::uint64_t remainder = a.significand_;
+    bool remainderOverflow = false;  // the bit shifted out of the remainder's top
+    Uint128 quotient;
+    for (int bit = 0; bit < 128; ++bit) {
+        quotient = ShiftLeft(quotient, 1);
+        if (remainderOverflow || remainder >= divisor) {
+            remainder -= divisor;
+            quotient.low |= 1;
+        }
+        remainderOverflow = (remainder & TopBit) != 0;
+        remainder <<= 1;
+    }
+    if (remainderOverflow || remainder != 0) quotient.low |= 1;
+    return ExtendedFloat::Round(negative, quotient, a.exponent_ - b.exponent_ - 127);
+}
+
+ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b) {
+    if (a.significand_ == 0 && b.significand_ == 0) {
+        return ExtendedFloat::Round(a.negative_ && b.negative_, {}, 0);
+    }
+    if (a.significand_ == 0) return b;
+    if (b.significand_ == 0) return a;
+
+    const bool aIsLarger = a.exponent_ != b.exponent_ ? a.exponent_ > b.exponent_ : a.significand_ >= b.significand_;
+    const ExtendedFloat& larger = aIsLarger ? a : b;
+    const ExtendedFloat& smaller = aIsLarger ? b : a;
+
+    // Both in a 128-bit frame with the larger one in the upper half; what the
+    // smaller one loses below the frame is folded into its lowest bit.
+    const Uint128 largeBits{larger.significand_, 0};
+    const int distance = larger.exponent_ - smaller.exponent_;
+    Uint128 smallBits = ShiftRight(Uint128{smaller.significand_, 0}, distance);
+    if (LowBits(Uint128{smaller.significand_, 0}, distance) != Uint128{}) smallBits.low |= 1;
+    const int frameExponent = larger.exponent_ - 64;
+
+    if (larger.negative_ != smaller.negative_) {
+        // x + (-x) is +0 when rounding to nearest.
+        const Uint128 difference = Subtract(largeBits, smallBits);
+        return ExtendedFloat::Round(difference == Uint128{} ? false : larger.negative_, difference, frameExponent);
+    }
+    bool carry = false;
+    Uint128 sum = Add(largeBits, smallBits, carry);
+    if (!carry) return ExtendedFloat::Round(larger.negative_, sum, frameExponent);
+    const std::uint64_t lostBit = sum.low & 1;
+    sum = ShiftRight(sum, 1);
+    sum.high |= TopBit;
+    sum.low |= lostBit;
+    return ExtendedFloat::Round(larger.negative_, sum, frameExponent + 1);
+}
+
+}  // namespace calc

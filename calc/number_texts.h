@@ -1,0 +1,43 @@
+// Conversions between numbers and the texts the user types and reads.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// A text that does not hold what was asked for, e.g. a count that is not an integer.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The process-wide decimal separator used by GeneralText and FixedText: one
+// character, UTF-8 encoded. "." until set.
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(std::string separator);
+
+// The separator to use for a locale's decimal-separator setting: the setting
+// itself when it is exactly one character, "." otherwise.
+std::string DecimalSeparatorFromSetting(std::string_view setting);
+
+// A signed 32-bit integer as typed: leading spaces, then a decimal number with
+// an optional sign, or a hexadecimal one after "$", "x", "X", "0x" or "0X".
+// Throws EConvertError naming the text otherwise.
+std::int32_t ParseCount(std::string_view text);
+
+// Decimal digits with a leading "-" when negative.
+std::string CountText(std::int32_t value);
+
+// Reads back a text made by CountText; exact for every 32-bit value.
+double CountTextToReal(std::string_view text);
+
+// Six significant digits, no trailing zeros; scientific ("1.23457E6") outside 1E-4 .. 999999.5.
+std::string GeneralText(double value);
+
+// One decimal ("249.7"); values that round to 1E6 or more as GeneralText writes them.
+std::string FixedText(double value);
+
+}  // namespace calc
