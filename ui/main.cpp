@@ -1,0 +1,13 @@
+#include "calc/calculation.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+    // Qt's own start-up; it reads the decimal separator the calculation uses.
+    masse::TApplication application(argc, argv);
+    calc::CalculationState state;
+    application.setApplicationName(QString::fromUtf8(masse::ApplicationTitle));
+    masse::TForm1 Form1(state);
+    Form1.show();
+    return application.exec();
+}

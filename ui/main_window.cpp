@@ -1,0 +1,258 @@
+#include "ui/main_window.h"
+
+#include "ui/application.h"
+#include "ui/hint_timing.h"
+#include "ui/message_boxes.h"
+#include "ui/oem_conversion.h"
+#include "ui/window_layout.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace masse {
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The design fonts are seldom installed; these stand in for them without
+// leaving the choice to chance.
+void AskForFallbackFonts() {
+    QFont::insertSubstitutions(Utf8(DefaultFontFamily), {"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Arial"});
+    QFont::insertSubstitutions(Utf8(ParenthesisFontFamily),
+                               {"DejaVu Serif", "Liberation Serif", "Nimbus Roman", "Times New Roman"});
+}
+
+QFont FontOf(const char* family, int pixels) {
+    QFont font(Utf8(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Stand-in fonts run wider than the design ones; a caption that would then
+// reach past its design width, and into the next control, gets a smaller size.
+QFont FittedFont(const char* family, int pixels, const QString& caption, int width) {
+    QFont font = FontOf(family, pixels);
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+QString CompilerText() {
+#if defined(__clang__)
+    return QStringLiteral("Clang %1.%2.%3").arg(__clang_major__).arg(__clang_minor__).arg(__clang_patchlevel__);
+#elif defined(__GNUC__)
+    return QStringLiteral("GCC %1.%2.%3").arg(__GNUC__).arg(__GNUC_MINOR__).arg(__GNUC_PATCHLEVEL__);
+#elif defined(_MSC_VER)
+    return QStringLiteral("Microsoft C++ %1").arg(_MSC_FULL_VER);
+#else
+    return QStringLiteral("un compilateur C++");
+#endif
+}
+
+}  // namespace
+
+QString AboutText() {
+    return Utf8("réalisé avec ") + CompilerText() + QStringLiteral(" et Qt ") + QStringLiteral(QT_VERSION_STR) +
+           Utf8("; outil destiné aux élèves de seconde de lycée");
+}
+
+TForm1::TForm1(calc::CalculationState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("Form1"));
+    AskForFallbackFonts();
+    const QFont designFont = FontOf(DefaultFontFamily, DefaultFontPixels);
+    digitHeight_ = QFontMetrics(designFont).height();
+    setFont(FontOf(DefaultFontFamily, Scaled(DefaultFontPixels)));
+
+    setWindowTitle(Utf8("calcul d'une masse molaire  ( auteur: ") + Utf8(AuthorCredit) + QLatin1Char(')'));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+
+    CreateLabels();
+    CreateButtons();
+    CreateEdits();
+    CreateLog();
+    SetTabOrder();
+    FollowLocaleDirection();
+    Button1->setFocus();
+
+    // The window's own size does not follow the font.
+    move(WindowBox.left, WindowBox.top);
+    resize(WindowBox.width, WindowBox.height);
+    setWindowState(Qt::WindowMaximized);
+}
+
+int TForm1::Scaled(int designPixels) const {
+    return (designPixels * digitHeight_ + DesignDigitHeight / 2) / DesignDigitHeight;
+}
+
+QRect TForm1::ScaledBox(int left, int top, int width, int height) const {
+    return QRect(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+}
+
+void TForm1::CreateLabels() {
+    for (const LabelLayout& layout : LabelLayouts) {
+        const QString caption = Utf8(layout.caption);
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(Utf8(layout.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(FittedFont(layout.fontFamily, Scaled(layout.fontPixels), caption, Scaled(layout.box.width)));
+        label->move(Scaled(layout.box.left), Scaled(layout.box.top));
+        // Sized to its caption in whatever font stands in for the design one.
+        label->adjustSize();
+    }
+}
+
+void TForm1::CreateButtons() {
+    std::array<QPushButton*, 4> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonLayout& layout = ButtonLayouts[i];
+        auto* button = new QPushButton(Utf8(layout.caption), this);
+        button->setObjectName(Utf8(layout.name));
+        button->setGeometry(ScaledBox(layout.box.left, layout.box.top, layout.box.width, layout.box.height));
+        // Qt presses a button on Enter only when it is auto-default; outside a
+        // dialog that makes no default button, so Enter presses only the
+        // button that has the focus.
+        button->setAutoDefault(true);
+        buttons[i] = button;
+    }
+    Button1 = buttons[0];
+    Button2 = buttons[1];
+    Button3 = buttons[2];
+    Button4 = buttons[3];
+    Button2->setToolTip(Utf8(Button2Hint));
+    Button2->setToolTipDuration(HintShowMs);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
+}
+
+void TForm1::CreateEdits() {
+    for (const EditLayout& layout : EditLayouts) {
+        auto* edit = new QLineEdit(Utf8(layout.text), this);
+        edit->setObjectName(Utf8(layout.name));
+        edit->setFont(FontOf(DefaultFontFamily, Scaled(layout.fontPixels)));
+        // The height follows the font: its text height and eight border pixels.
+        const int height = QFontMetrics(edit->font()).height() + 8;
+        edit->setGeometry(Scaled(layout.box.left), Scaled(layout.box.top), Scaled(layout.box.width), height);
+        if (layout.hint != nullptr) {
+            edit->setToolTip(Utf8(layout.hint));
+            edit->setToolTipDuration(HintShowMs);
+        }
+        edits_[static_cast<std::size_t>(layout.field)] = edit;
+    }
+    Edit(calc::Field::Edit3)->setFocusPolicy(Qt::ClickFocus);
+
+    QLineEdit* result = Edit(calc::Field::Edit9);
+    connect(result, &QLineEdit::textEdited, this, [result](const QString& typed) {
+        RunCommand([result, &typed] {
+            const QString converted = ThroughOemCharacterSet(typed);
+            if (converted != typed) {
+                const int cursor = static_cast<int>(ThroughOemCharacterSet(typed.left(result->cursorPosition())).size());
+                result->setText(converted);
+                result->setCursorPosition(cursor);
+            }
+        });
+    });
+}
+
+void TForm1::CreateLog() {
+    GroupBox1 = new QGroupBox(Utf8(GroupBox1Caption), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(ScaledBox(GroupBox1Box.left, GroupBox1Box.top, GroupBox1Box.width, GroupBox1Box.height));
+
+    Memo1 = new QPlainTextEdit(GroupBox1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(ScaledBox(Memo1Box.left, Memo1Box.top, Memo1Box.width, Memo1Box.height));
+    Memo1->setFont(FontOf(DefaultFontFamily, Scaled(Memo1FontPixels)));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(Utf8(Memo1FirstLine) + QStringLiteral("\n\n"));
+}
+
+void TForm1::SetTabOrder() {
+    QWidget* previous = nullptr;
+    for (const char* name : TabOrder) {
+        auto* next = findChild<QWidget*>(Utf8(name));
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+}
+
+void TForm1::FollowLocaleDirection() {
+    if (QLocale::system().textDirection() != Qt::RightToLeft) {
+        return;
+    }
+    setLayoutDirection(Qt::RightToLeft);
+    // The second symbol field reads right to left but keeps to the left.
+    Edit(calc::Field::Edit3)->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+QLineEdit* TForm1::Edit(calc::Field field) const {
+    return edits_[static_cast<std::size_t>(field)];
+}
+
+void TForm1::Button1Click() {
+    calc::ResetCalculation(state_, *this);
+}
+
+void TForm1::Button2Click() {
+    calc::RunCalculation(state_, *this);
+}
+
+void TForm1::Button3Click() {
+    close();
+}
+
+void TForm1::Button4Click() {
+    ShowSimpleMessage(AboutText());
+}
+
+std::string TForm1::FieldText(calc::Field field) const {
+    return Edit(field)->text().toStdString();
+}
+
+void TForm1::SetFieldText(calc::Field field, const std::string& text) {
+    Edit(field)->setText(QString::fromStdString(text));
+}
+
+void TForm1::ClearLog() {
+    Memo1->clear();
+}
+
+void TForm1::AppendLogLine(const std::string& line) {
+    const QString text = QString::fromStdString(line);
+    QTextCursor end(Memo1->document());
+    end.movePosition(QTextCursor::End);
+    // An empty last block means the log is empty or ends with a line break;
+    // otherwise the user has typed after the last line.
+    if (Memo1->document()->lastBlock().length() == 1) {
+        end.insertText(text + QLatin1Char('\n'));
+    } else {
+        end.insertText(QLatin1Char('\n') + text);
+    }
+    Memo1->setTextCursor(end);
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+    ShowSimpleMessage(QString::fromStdString(text));
+}
+
+}  // namespace masse

@@ -1,0 +1,61 @@
+// The program's one window, and the view the calculation works through.
+#pragma once
+
+#include "calc/calculation.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace masse {
+
+class TForm1 : public QWidget, public calc::CalculationView {
+    Q_OBJECT
+public:
+    explicit TForm1(calc::CalculationState& state, QWidget* parent = nullptr);
+
+    // The commands behind the buttons; an error leaves them to the caller.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    std::string FieldText(calc::Field field) const override;
+    void SetFieldText(calc::Field field, const std::string& text) override;
+    void ClearLog() override;
+    void AppendLogLine(const std::string& line) override;
+    void ShowMessage(const std::string& text) override;
+
+private:
+    QLineEdit* Edit(calc::Field field) const;
+    int Scaled(int designPixels) const;
+    QRect ScaledBox(int left, int top, int width, int height) const;
+    void CreateLabels();
+    void CreateButtons();
+    void CreateEdits();
+    void CreateLog();
+    void SetTabOrder();
+    void FollowLocaleDirection();
+
+    calc::CalculationState& state_;
+    int digitHeight_;
+    std::array<QLineEdit*, 12> edits_{};
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+};
+
+// "réalisé avec " and the compiler and Qt this program was built with.
+QString AboutText();
+
+}  // namespace masse

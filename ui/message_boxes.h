@@ -1,0 +1,20 @@
+// The program's two kinds of message box. Both are modal and captioned with
+// the application's name, which is its title.
+#pragma once
+
+#include <QString>
+
+namespace masse {
+
+// The about message and "attention erreur": no icon, text wrapped at half the
+// screen's width, one "OK" that Enter and Escape press too, centred on the screen.
+void ShowSimpleMessage(const QString& text);
+
+// The text of the default error report: the message, with a full stop when it
+// ends in a character whose code is above that of ".".
+QString ErrorReportText(const QString& message);
+
+// An error that left a command, in the standard box with the stop icon.
+void ShowErrorReport(const QString& message);
+
+}  // namespace masse
