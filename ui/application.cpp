@@ -12,7 +12,7 @@ namespace masse {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     ReadDecimalSeparator();
-    setStyle(new THintTimingStyle);
+    InstallHintTiming(*this);
 }
 
 bool TApplication::event(QEvent* event) {

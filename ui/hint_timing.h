@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+class QApplication;
+
 namespace masse {
 
 inline constexpr int HintWakeUpMs = 500;
@@ -15,5 +17,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 };
+
+// Gives the application's tooltips the timing above, and hides a tooltip on a
+// key press as well as on a click, a wheel turn or the pointer leaving.
+void InstallHintTiming(QApplication& application);
 
 }  // namespace masse

@@ -6,11 +6,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace masse {
+namespace {
+
+// Runs the box's own loop. Without a window manager nothing would hand the
+// focus back once the box closes, so the box does that itself.
+void RunModal(QDialog& box) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    box.exec();
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus();
+    }
+}
+
+}  // namespace
 
 void ShowSimpleMessage(const QString& text) {
     QDialog dialog;
@@ -42,7 +57,7 @@ void ShowSimpleMessage(const QString& text) {
     dialog.adjustSize();
     dialog.move(screen.center() - dialog.rect().center());
     // Escape rejects a QDialog, which closes it as OK does.
-    dialog.exec();
+    RunModal(dialog);
 }
 
 QString ErrorReportText(const QString& message) {
@@ -56,7 +71,7 @@ void ShowErrorReport(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorReportText(message),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    RunModal(box);
 }
 
 }  // namespace masse

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Starts the program on the X display given in DISPLAY, waits for its window
+# with the right caption, closes it the two ways a user would, and checks that
+# the program then ends with exit code 0 each time.
+# Usage: end_to_end.sh path/to/masse-molaire
+set -euo pipefail
+
+program=$1
+caption="calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"
+app_pid=
+
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+# Prints the id of the program's window once it shows with the exact caption.
+wait_for_window() {
+  local id name
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name 'masse molaire' 2>/dev/null); do
+      name=$(LC_ALL=C.UTF-8 xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+      if [ "$name" = "$caption" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  echo "end_to_end: no window captioned \"$caption\" appeared" >&2
+  return 1
+}
+
+# Waits for the program to end by itself and checks its exit code.
+expect_exit_0() {
+  local how=$1 status=0
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    echo "end_to_end: the program still runs after $how" >&2
+    return 1
+  fi
+  wait "$app_pid" || status=$?
+  app_pid=
+  if [ "$status" -ne 0 ]; then
+    echo "end_to_end: exit code $status after $how" >&2
+    return 1
+  fi
+  echo "end_to_end: $how ends the program with exit code 0"
+}
+
+"$program" &
+app_pid=$!
+window=$(wait_for_window)
+# Button3, "Quitter", at 512, 24 with a size of 75 x 25.
+xdotool mousemove --window "$window" 549 36 click 1
+expect_exit_0 "Quitter"
+
+"$program" &
+app_pid=$!
+window=$(wait_for_window)
+# What the close box and Alt+F4 ask of the window through a window manager.
+python3 "$(dirname "$0")/close_window.py" "$window"
+expect_exit_0 "the close box"

@@ -1,0 +1,509 @@
+// The real main window, driven as a pupil would: keys, clicks and message boxes.
+#include "calc/number_texts.h"
+#include "modal_answer.h"
+#include "test_main.h"
+#include "ui/main_window.h"
+#include "ui/window_layout.h"
+
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+const QString FirstLogLines = QStringLiteral("déroulement des calculs de cette masse molaire\n\n");
+const QString Rule = QStringLiteral("_____________________________________________");
+
+// The separator this run's locale gives; the comma run sets it.
+QString ExpectedSeparator() {
+    return qEnvironmentVariable("MASSE_TEST_DECIMAL_SEPARATOR", QStringLiteral("."));
+}
+
+QString WithSeparator(QString text) {
+    return text.replace(QLatin1Char('.'), ExpectedSeparator());
+}
+
+// The block VALIDER appends for the window's initial formula.
+QString InitialFormulaBlock() {
+    const QStringList lines = {
+        QStringLiteral(" calcul partiel de  M {Cu}X 1=63.54"),
+        QStringLiteral(" calcul partiel de  M {S}  X 1=32.064"),
+        QStringLiteral(" calcul partiel de  M {O}  X 4=63.9976"),
+        QStringLiteral(" calcul partiel de  M {H}  X 10=10.0797"),
+        QStringLiteral(" calcul partiel de  M {O}  X 5=79.997"),
+        Rule,
+        QStringLiteral(" en additionnant les résultats partiels "),
+        QStringLiteral(" et en arrondissant au dixième "),
+        QStringLiteral("on trouve M =249.7 g/mol"),
+        Rule,
+    };
+    return WithSeparator(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+// Types text as key presses carrying it, which QTest::keyClicks cannot do
+// beyond Latin-1.
+void Type(QWidget* widget, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, one, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, one, Qt::NoModifier);
+    }
+}
+
+QString FocusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+// Notes what the next modal box shows, then closes it with Escape.
+class BoxWatcher {
+public:
+    BoxWatcher()
+        : answer_([this](QWidget* box) {
+              title = box->windowTitle();
+              if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
+                  text = messageBox->text();
+                  icon = messageBox->icon();
+                  buttons = static_cast<int>(messageBox->buttons().size());
+              } else {
+                  text = box->findChild<QLabel*>()->text();
+                  buttons = static_cast<int>(box->findChildren<QPushButton*>().size());
+              }
+              QTest::keyClick(box, Qt::Key_Escape);
+          }) {}
+
+    bool Seen() const { return answer_.Answered(); }
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+
+private:
+    ModalAnswer answer_;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename Control = QWidget>
+    Control* Find(const QString& name) const {
+        auto* control = form_->findChild<Control*>(name);
+        if (control == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return control;
+    }
+    QLineEdit* Field(const QString& name) const { return Find<QLineEdit>(name); }
+    QPlainTextEdit* Log() const { return Find<QPlainTextEdit>(QStringLiteral("Memo1")); }
+    void Click(const QString& name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    // Qt drops a move to where the pointer already is, so it comes from a corner.
+    void RestPointerOn(QWidget* widget) const {
+        QTest::mouseMove(form_.get(), QPoint(1, 1));
+        QTest::mouseMove(widget);
+    }
+
+    calc::CalculationState state_;
+    std::unique_ptr<masse::TForm1> form_;
+
+private slots:
+    void init() {
+        state_ = calc::CalculationState{};
+        form_ = std::make_unique<masse::TForm1>(state_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        form_.reset();
+    }
+
+    void initialFieldTexts_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Edit1") << "Edit1" << "Cu";
+        QTest::newRow("Edit2") << "Edit2" << "1";
+        QTest::newRow("Edit3") << "Edit3" << "S";
+        QTest::newRow("Edit4") << "Edit4" << "1";
+        QTest::newRow("Edit5") << "Edit5" << "O";
+        QTest::newRow("Edit6") << "Edit6" << "4";
+        QTest::newRow("Edit7") << "Edit7" << "H";
+        QTest::newRow("Edit8") << "Edit8" << "2";
+        QTest::newRow("Edit9") << "Edit9" << "249.7";
+        QTest::newRow("Edit10") << "Edit10" << "O";
+        QTest::newRow("Edit11") << "Edit11" << "1";
+        QTest::newRow("Edit12") << "Edit12" << "5";
+    }
+
+    void initialFieldTexts() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QCOMPARE(Field(field)->text(), text);
+    }
+
+    void initialWindow() {
+        QCOMPARE(form_->windowTitle(),
+                 QStringLiteral("calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"));
+        QVERIFY(form_->windowState() & Qt::WindowMaximized);
+        QCOMPARE(form_->normalGeometry(), QRect(171, 100, 719, 585));
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        QCOMPARE(Log()->toPlainText(), FirstLogLines);
+        QCOMPARE(Log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(Log()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    void restoringGivesBackTheDesignRectangle() {
+        form_->showNormal();
+        QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(171, 100));
+        QTRY_COMPARE(form_->geometry().size(), QSize(719, 585));
+    }
+
+    void controlsStayWhereTheyArePut_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("box");  // height 0: follows the font
+        QTest::newRow("Button1") << "Button1" << QRect(96, 72, 225, 25);
+        QTest::newRow("Button2") << "Button2" << QRect(440, 240, 113, 25);
+        QTest::newRow("Edit1") << "Edit1" << QRect(40, 136, 65, 0);
+        QTest::newRow("Edit12") << "Edit12" << QRect(600, 192, 33, 0);
+        QTest::newRow("Label5") << "Label5" << QRect(568, 96, 0, 0);
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 336, 545, 241);
+        QTest::newRow("Memo1 within GroupBox1") << "Memo1" << QRect(16, 24, 521, 209);
+    }
+
+    void controlsStayWhereTheyArePut() {
+        QFETCH(QString, control);
+        QFETCH(QRect, box);
+        QFont design(QString::fromUtf8(masse::DefaultFontFamily));
+        design.setPixelSize(masse::DefaultFontPixels);
+        if (QFontMetrics(design).height() != masse::DesignDigitHeight) {
+            QSKIP("the stand-in font's digits are not 13 pixels high here, so the window is scaled");
+        }
+        form_->resize(1000, 900);
+        QApplication::processEvents();
+        const QRect actual = Find(control)->geometry();
+        QCOMPARE(actual.topLeft(), box.topLeft());
+        if (box.width() > 0) {
+            QCOMPARE(actual.width(), box.width());
+        }
+        if (box.height() > 0) {
+            QCOMPARE(actual.height(), box.height());
+        }
+    }
+
+    void tabWalksTheWindowAndShiftTabWalksBack() {
+        const QStringList forward = {
+            "Button1", "Edit1", "Edit2",   "Edit4",   "Edit5",  "Edit6",  "Edit7",  "Edit8",  "Button2",
+            "Edit9",   "Memo1", "Button3", "Button4", "Edit10", "Edit11", "Edit12", "Button1",
+        };
+        for (qsizetype i = 1; i < forward.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusName(), forward[i]);
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(FocusName(), forward[i]);
+        }
+    }
+
+    void edit3TakesTheFocusOnlyByAClick() {
+        Field(QStringLiteral("Edit1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("Edit2"));
+        Click(QStringLiteral("Edit3"));
+        QCOMPARE(FocusName(), QStringLiteral("Edit3"));
+    }
+
+    void hints_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");  // empty: no tooltip
+        QTest::newRow("Edit1") << "Edit1" << "entrer le premier  élément";
+        QTest::newRow("Edit3") << "Edit3" << "entrer  le second élément";
+        QTest::newRow("Edit6") << "Edit6" << "entrer le nombre d'entités  de ce troisieme élément ";
+        QTest::newRow("Edit10") << "Edit10" << "entrer le cinquième élément";
+        QTest::newRow("Edit11") << "Edit11" << "entrer le nombre d'entités de ce cinquième élément";
+        QTest::newRow("Edit9") << "Edit9" << "";
+        QTest::newRow("Edit12") << "Edit12" << "";
+        QTest::newRow("Button1") << "Button1" << "";
+        QTest::newRow("Button2") << "Button2" << "cliquer ici pour calculer la masse molaire ";
+        QTest::newRow("Button3") << "Button3" << "";
+        QTest::newRow("Button4") << "Button4" << "";
+        QTest::newRow("Label4") << "Label4" << "";
+        QTest::newRow("Memo1") << "Memo1" << "";
+        QTest::newRow("GroupBox1") << "GroupBox1" << "";
+    }
+
+    void hints() {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QWidget* widget = Find(control);
+        const QPoint centre = widget->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+        QApplication::sendEvent(widget, &rest);
+        if (hint.isEmpty()) {
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), hint);
+        }
+    }
+
+    void hintShowsAfterRestAndHidesAfterItsTime() {
+        QWidget* edit6 = Find(QStringLiteral("Edit6"));
+        QElapsedTimer clock;
+        // This test runs before any other that shows a tooltip by resting the
+        // pointer, so no earlier tooltip makes this one come at once.
+        RestPointerOn(edit6);
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+        const qint64 shownAfter = clock.elapsed();
+        QVERIFY2(shownAfter >= 450, qPrintable(QString::number(shownAfter)));
+        QCOMPARE(QToolTip::text(), QStringLiteral("entrer le nombre d'entités  de ce troisieme élément "));
+
+        // Moving on to another hinted control while one shows brings its hint at once.
+        QTest::mouseMove(Find(QStringLiteral("Edit5")));
+        clock.restart();
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("entrer le troisieme élément"), 2000);
+        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+        clock.restart();
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+        QVERIFY2(clock.elapsed() >= 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void hintHidesAtOnce_data() {
+        QTest::addColumn<int>("event");
+        QTest::newRow("key press") << int(QEvent::KeyPress);
+        QTest::newRow("click") << int(QEvent::MouseButtonPress);
+        QTest::newRow("wheel turn") << int(QEvent::Wheel);
+        QTest::newRow("pointer leaving") << int(QEvent::Leave);
+    }
+
+    void hintHidesAtOnce() {
+        QFETCH(int, event);
+        QWidget* edit6 = Find(QStringLiteral("Edit6"));
+        RestPointerOn(edit6);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+        const QPoint centre = edit6->rect().center();
+        switch (event) {
+        case QEvent::KeyPress:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+            break;
+        case QEvent::MouseButtonPress:
+            QTest::mouseClick(edit6, Qt::LeftButton, {}, centre);
+            break;
+        case QEvent::Wheel: {
+            QWheelEvent wheel(centre, edit6->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(edit6, &wheel);
+            break;
+        }
+        default: {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(form_.get(), &leave);
+        }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1000);
+    }
+
+    void validateInitialFormula() {
+        Click(QStringLiteral("Button2"));
+        QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("249.7")));
+        QCOMPARE(Log()->toPlainText(), FirstLogLines + InitialFormulaBlock());
+    }
+
+    void twoRunsAppendTwoBlocks() {
+        Click(QStringLiteral("Button2"));
+        Click(QStringLiteral("Button2"));
+        QCOMPARE(Log()->toPlainText(), FirstLogLines + InitialFormulaBlock() + InitialFormulaBlock());
+    }
+
+    void separatorIsReadAgainWhenTheLocaleChanges() {
+        calc::SetDecimalSeparator("#");
+        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        QCOMPARE(QString::fromStdString(calc::DecimalSeparator()), ExpectedSeparator());
+        // Texts already shown stay as they are.
+        QCOMPARE(Field(QStringLiteral("Edit9"))->text(), QStringLiteral("249.7"));
+    }
+
+    void badCountShowsTheErrorReport_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("mended");
+        QTest::newRow("abc in Edit6") << "Edit6" << "abc" << "'abc' is not a valid integer value." << "4";
+        QTest::newRow("empty Edit2") << "Edit2" << "" << "'' is not a valid integer value." << "1";
+        QTest::newRow("blank after Edit12") << "Edit12" << "5 " << "'5 ' is not a valid integer value." << "5";
+    }
+
+    void badCountShowsTheErrorReport() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, report);
+        QFETCH(QString, mended);
+        Field(field)->setText(text);
+        Find(QStringLiteral("Button2"))->setFocus();
+        BoxWatcher box;
+
+        Click(QStringLiteral("Button2"));
+
+        QVERIFY(box.Seen());
+        QCOMPARE(box.title, QStringLiteral("zerbalune3.0"));
+        QCOMPARE(box.text, report);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, 1);
+        QCOMPARE(Log()->toPlainText(), FirstLogLines);
+        QCOMPARE(Field(QStringLiteral("Edit9"))->text(), QStringLiteral("249.7"));
+        QTRY_COMPARE(FocusName(), QStringLiteral("Button2"));
+
+        // The program goes on: the mended formula computes.
+        Field(field)->setText(mended);
+        Click(QStringLiteral("Button2"));
+        QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("249.7")));
+    }
+
+    void resetThenValidate() {
+        Click(QStringLiteral("Button1"));
+        for (const char* symbol : {"Edit1", "Edit3", "Edit5", "Edit7", "Edit10"}) {
+            QCOMPARE(Field(symbol)->text(), QString());
+        }
+        for (const char* count : {"Edit2", "Edit4", "Edit6", "Edit8", "Edit9", "Edit11", "Edit12"}) {
+            QCOMPARE(Field(count)->text(), QStringLiteral("0"));
+        }
+        const QString afterReset =
+            QStringLiteral(" vous trouverez ici le détail des calculs \neffectués par l ordinateur\n");
+        QCOMPARE(Log()->toPlainText(), afterReset);
+
+        Click(QStringLiteral("Button2"));
+        const QString zeroLine = QStringLiteral(" calcul partiel de  M {}  X 0=0\n");
+        const QString block = QStringLiteral(" calcul partiel de  M {}X 0=0\n") + zeroLine.repeated(4) + Rule +
+                              QStringLiteral("\n en additionnant les résultats partiels \n et en arrondissant au "
+                                             "dixième \non trouve M =") +
+                              WithSeparator(QStringLiteral("0.0")) + QStringLiteral(" g/mol\n") + Rule +
+                              QLatin1Char('\n');
+        QCOMPARE(Log()->toPlainText(), afterReset + block);
+        QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("0.0")));
+    }
+
+    void aboutShowsTheToolchainAndEscapeClosesIt() {
+        BoxWatcher box;
+        Click(QStringLiteral("Button4"));
+        QVERIFY(box.Seen());
+        QCOMPARE(box.title, QStringLiteral("zerbalune3.0"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("réalisé avec ")), qPrintable(box.text));
+        QVERIFY(box.text.contains(QStringLiteral(QT_VERSION_STR)));
+        QVERIFY(box.text.endsWith(QStringLiteral("; outil destiné aux élèves de seconde de lycée")));
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Log()->toPlainText(), FirstLogLines);
+        QCOMPARE(Field(QStringLiteral("Edit9"))->text(), QStringLiteral("249.7"));
+    }
+
+    void enterPressesOnlyTheFocusedButton() {
+        {
+            BoxWatcher none;
+            Field(QStringLiteral("Edit1"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::qWait(100);
+            QVERIFY(!none.Seen());
+        }
+
+        BoxWatcher about;
+        Find(QStringLiteral("Button4"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(about.Seen());
+        QVERIFY(about.text.startsWith(QStringLiteral("réalisé avec ")));
+    }
+
+    void appendingAfterTheUserTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("expected");
+        const QString block = InitialFormulaBlock();
+        QTest::newRow("nothing typed") << "" << false << FirstLogLines + block;
+        // The log no longer ends with a line break: each line goes after one.
+        QTest::newRow("a word after the last line break")
+            << "notes" << false << FirstLogLines + QStringLiteral("notes\n") + block.chopped(1);
+        QTest::newRow("a word and Enter") << "notes" << true << FirstLogLines + QStringLiteral("notes\n") + block;
+    }
+
+    void appendingAfterTheUserTyped() {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, expected);
+        QPlainTextEdit* log = Log();
+        log->setFocus();
+        log->moveCursor(QTextCursor::End);
+        Type(log, typed);
+        if (enter) {
+            QTest::keyClick(log, Qt::Key_Return);
+        }
+        Click(QStringLiteral("Button2"));
+        QCOMPARE(log->toPlainText(), expected);
+    }
+
+    void tabLeavesTheLog() {
+        Log()->setFocus();
+        QTest::keyClick(Log(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("Button3"));
+        QCOMPARE(Log()->toPlainText(), FirstLogLines);
+    }
+
+    void edit9PassesTypingThroughTheOemSet_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits and point") << "249.7" << "249.7";
+        QTest::newRow("letters both sets share") << "éàçÿ" << "éàçÿ";
+        QTest::newRow("euro sign") << "1€" << "1?";
+        QTest::newRow("ligature and caron") << "Œš" << "Os";
+    }
+
+    void edit9PassesTypingThroughTheOemSet() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLineEdit* edit9 = Field(QStringLiteral("Edit9"));
+        edit9->setFocus();
+        edit9->clear();
+        Type(edit9, typed);
+        QCOMPARE(edit9->text(), shown);
+        QCOMPARE(edit9->cursorPosition(), shown.size());
+    }
+
+    void closingEndsTheProgram_data() {
+        QTest::addColumn<bool>("byQuitter");
+        QTest::newRow("Quitter") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingEndsTheProgram() {
+        QFETCH(bool, byQuitter);
+        BoxWatcher question;
+        QTimer::singleShot(0, form_.get(), [this, byQuitter] {
+            if (byQuitter) {
+                Click(QStringLiteral("Button3"));
+            } else {
+                form_->close();
+            }
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!question.Seen());
+        QVERIFY(!form_->isVisible());
+    }
+};
+
+MASSE_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
