@@ -204,6 +204,16 @@ private slots:
         }
     }
 
+    void layoutFollowsTheLocaleScript() {
+        // The right-to-left run sets this; the others run where scripts go left to right.
+        const bool rightToLeft = qEnvironmentVariableIsSet("MASSE_TEST_RIGHT_TO_LEFT");
+        QCOMPARE(form_->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(Field(QStringLiteral("Edit1"))->pos(), QPoint(40, 136));
+        if (rightToLeft) {
+            QCOMPARE(Field(QStringLiteral("Edit3"))->alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
+        }
+    }
+
     void tabWalksTheWindowAndShiftTabWalksBack() {
         const QStringList forward = {
             "Button1", "Edit1", "Edit2",   "Edit4",   "Edit5",  "Edit6",  "Edit7",  "Edit8",  "Button2",
@@ -332,7 +342,8 @@ private slots:
 
     void separatorIsReadAgainWhenTheLocaleChanges() {
         calc::SetDecimalSeparator("#");
-        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        QEvent localeChange(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &localeChange);
         QCOMPARE(QString::fromStdString(calc::DecimalSeparator()), ExpectedSeparator());
         // Texts already shown stay as they are.
         QCOMPARE(Field(QStringLiteral("Edit9"))->text(), QStringLiteral("249.7"));
