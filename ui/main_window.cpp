@@ -38,6 +38,13 @@ QFont FontOf(const char* family, int pixels) {
     return font;
 }
 
+// How high the default font writes a digit, line spacing included: the whole
+// layout scales by it.
+int DigitHeight() {
+    AskForFallbackFonts();
+    return QFontMetrics(FontOf(DefaultFontFamily, DefaultFontPixels)).height();
+}
+
 // Stand-in fonts run wider than the design ones; a caption that would then
 // reach past its design width, and into the next control, gets a smaller size.
 QFont FittedFont(const char* family, int pixels, const QString& caption, int width) {
@@ -67,11 +74,9 @@ QString AboutText() {
            Utf8("; outil destiné aux élèves de seconde de lycée");
 }
 
-TForm1::TForm1(calc::CalculationState& state, QWidget* parent) : QWidget(parent), state_(state) {
+TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
+    : QWidget(parent), state_(state), digitHeight_(DigitHeight()) {
     setObjectName(QStringLiteral("Form1"));
-    AskForFallbackFonts();
-    const QFont designFont = FontOf(DefaultFontFamily, DefaultFontPixels);
-    digitHeight_ = QFontMetrics(designFont).height();
     setFont(FontOf(DefaultFontFamily, Scaled(DefaultFontPixels)));
 
     setWindowTitle(Utf8("calcul d'une masse molaire  ( auteur: ") + Utf8(AuthorCredit) + QLatin1Char(')'));

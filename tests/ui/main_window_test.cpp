@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -79,6 +78,7 @@ public:
                   buttons = static_cast<int>(box->findChildren<QPushButton*>().size());
               }
               QTest::keyClick(box, Qt::Key_Escape);
+              closedByEscape = !box->isVisible();
           }) {}
 
     bool Seen() const { return answer_.Answered(); }
@@ -87,6 +87,7 @@ public:
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    bool closedByEscape = false;
 
 private:
     ModalAnswer answer_;
@@ -417,7 +418,7 @@ private slots:
         QVERIFY(box.text.contains(QStringLiteral(QT_VERSION_STR)));
         QVERIFY(box.text.endsWith(QStringLiteral("; outil destiné aux élèves de seconde de lycée")));
         QCOMPARE(box.buttons, 1);
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(box.closedByEscape);
         QCOMPARE(Log()->toPlainText(), FirstLogLines);
         QCOMPARE(Field(QStringLiteral("Edit9"))->text(), QStringLiteral("249.7"));
     }
