@@ -10,7 +10,13 @@ namespace {
 
 constexpr std::uint64_t TenTo17 = 100'000'000'000'000'000;
 constexpr std::uint64_t TenTo18 = 1'000'000'000'000'000'000;
-constexpr int LargestExactPowerOfTen = 27;  // 5^27 < 2^64 <= 5^28
+constexpr int LargestExactPowerOfTen = 27;
+
+constexpr std::uint64_t PowerOfTenInteger(int power) {
+    std::uint64_t result = 1;
+    for (int i = 0; i < power; ++i) result *= 10;
+    return result;
+}  // 5^27 < 2^64 <= 5^28
 
 // 10^power; exact up to 10^27, which covers every value the calculation
 // produces. Beyond, rounded at each step: sane digits for any other double.
@@ -56,24 +62,18 @@ EighteenDigits ToEighteenDigits(double x) {
 }
 
 RoundedDigits RoundToDigits(EighteenDigits value, int count) {
-    if (value.digits == 0) return {"", value.exponent};
-    std::string all = std::to_string(value.digits);
-    RoundedDigits result{all.substr(0, static_cast<std::size_t>(count)), value.exponent};
-    if (all[static_cast<std::size_t>(count)] >= '5') {
-        int place = count - 1;
-        while (place >= 0 && result.digits[static_cast<std::size_t>(place)] == '9') {
-            result.digits[static_cast<std::size_t>(place)] = '0';
-            --place;
-        }
-        if (place >= 0) {
-            ++result.digits[static_cast<std::size_t>(place)];
-        } else {
-            result.digits = "1";
-            ++result.exponent;
-        }
+    const std::uint64_t placeValue = PowerOfTenInteger(18 - count);
+    std::uint64_t kept = value.digits / placeValue;
+    const std::uint64_t nextDigit = value.digits / (placeValue / 10) % 10;
+    int exponent = value.exponent;
+    if (nextDigit >= 5 && ++kept == PowerOfTenInteger(count)) {
+        kept = 1;  // the carry ran out of the front
+        ++exponent;
     }
-    result.digits.erase(result.digits.find_last_not_of('0') + 1);
-    return result;
+    if (kept == 0) return {"", exponent};
+    std::string digits = std::to_string(kept);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, exponent};
 }
 
 }  // namespace calc
