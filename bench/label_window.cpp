@@ -1,0 +1,16 @@
+// The floor for start-up time and memory with this toolkit: a Qt Widgets
+// program that shows one label and waits. Built twice: as a small window, and
+// as a window of the program's own client size (719 x 585), which tells how
+// much of a difference in memory is only the size of the window's back buffer.
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QLabel label(QStringLiteral("masse molaire"));
+#ifdef LABEL_WINDOW_FULL_SIZE
+    label.resize(719, 585);
+#endif
+    label.show();
+    return application.exec();
+}

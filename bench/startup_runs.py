@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Starts the program and the floor programs by turns on the current X display,
+each measured by wait_mapped, and prints the medians and the ratios.
+Usage: startup_runs.py <runs> <wait_mapped> <program> <floor> <full-size floor>"""
+import statistics
+import subprocess
+import sys
+
+SETTLE_MS = "1000"  # the first paints after the map count towards the peak memory
+
+
+def measure(wait_mapped, program):
+    output = subprocess.run([wait_mapped, SETTLE_MS, program], check=True, capture_output=True, text=True).stdout
+    milliseconds, kilobytes = output.split()
+    return float(milliseconds), int(kilobytes)
+
+
+def main():
+    runs, wait_mapped, program, floor, full_size = int(sys.argv[1]), *sys.argv[2:6]
+    names = {program: "the program", floor: "one label (the floor)", full_size: "one label, 719 x 585"}
+    results = {name: [] for name in names}
+    for name in names:  # a first start fills the caches of the file system and the fonts
+        measure(wait_mapped, name)
+    for _ in range(runs):
+        for name in names:  # by turns, so that a busy moment of the machine hits all alike
+            results[name].append(measure(wait_mapped, name))
+
+    median = {name: (statistics.median(t for t, _ in runs_), statistics.median(m for _, m in runs_))
+              for name, runs_ in results.items()}
+    print(f"{'':24} {'time to map':>12} {'peak RSS':>10}   (medians of {runs} runs)")
+    for name, label in names.items():
+        time, memory = median[name]
+        print(f"{label:24} {time:9.1f} ms {memory / 1024:7.1f} MiB")
+    for name, label in ((floor, "the floor"), (full_size, "the full-size floor")):
+        time_ratio = median[program][0] / median[name][0]
+        memory_ratio = median[program][1] / median[name][1]
+        print(f"program / {label:20} {time_ratio:9.2f}x {memory_ratio:9.2f}x   (target 1.1x at most against the floor)")
+
+
+main()
