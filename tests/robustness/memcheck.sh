@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The program under valgrind's memcheck on the X display in DISPLAY: starts,
+# computes the initial formula, shows the error report for a bad count, and
+# quits by its close box. Fails on any memory error or definite leak.
+# Usage: memcheck.sh path/to/masse-molaire
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+log=$(mktemp)
+app_pid=
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+# Prints the id of the first visible window whose name holds $1.
+wait_for_window() {
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  echo "memcheck: no window named \"$1\" appeared" >&2
+  return 1
+}
+
+valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --show-leak-kinds=definite \
+  --errors-for-leak-kinds=definite --num-callers=40 --suppressions="$here/memcheck.supp" \
+  --log-file="$log" "$program" &
+app_pid=$!
+window=$(wait_for_window 'masse molaire')
+xdotool windowfocus --sync "$window"
+
+# "commencer" has the focus: eight Tabs reach VALIDER, on the initial formula.
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab space
+# Back to the first count, typed over with a bad one, and VALIDER again.
+xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
+report=$(wait_for_window 'zerbalune3.0')
+xdotool key --window "$report" Return
+sleep 1
+
+python3 "$here/../ui/close_window.py" "$window"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+if [ "$status" -ne 0 ]; then
+  echo "memcheck: the program ended with exit code $status" >&2
+  cat "$log" >&2
+  exit 1
+fi
+grep -E "ERROR SUMMARY|definitely lost" "$log"
