@@ -1,0 +1,11 @@
+# What a freedesktop desktop needs besides the program: its menu entry, its
+# icon and its entry in software centres, all named after the application id.
+set(MASSE_APP_ID org.example.MasseMolaire)
+
+include(GNUInstallDirs)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MASSE_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MASSE_APP_ID}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MASSE_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
