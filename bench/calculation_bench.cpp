@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/calculation.h"
 
@@ -29,16 +31,18 @@ void RunCalculationOnInitialFormula(benchmark::State& benchState) {
     SilentView view;
     for (auto _ : benchState) {
         calc::RunCalculation(state, view);
-        benchmark::DoNotOptimize(state.TotalMass);
+        benchmark::DoNotOptimize(std::as_const(state.TotalMass));
     }
 }
 
+// On the heap, so that no conversion is folded at compile time; never given to
+// benchmark::DoNotOptimize, which in this version of the library overwrites a double.
+const std::vector<double> Partials{63.54, 32.064, 63.9976, 10.0797, 79.997};
+
 void FiveSnprintfG6(benchmark::State& benchState) {
-    std::array<double, 5> partials{63.54, 32.064, 63.9976, 10.0797, 79.997};
     char buffer[32];
     for (auto _ : benchState) {
-        for (double& partial : partials) {
-            benchmark::DoNotOptimize(partial);
+        for (const double partial : Partials) {
             std::snprintf(buffer, sizeof buffer, "%.6g", partial);
             benchmark::DoNotOptimize(buffer);
         }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Never handed to benchmark::DoNotOptimize, which in this version of the
+// library overwrites a double it is given (GCC places it in a general register).
+
 // Partial masses and totals as the calculation forms them: the initial
 // formula's five partials and total, an empty slot, a negative count, a
 // hydrogen count of 1000 and a count near the 32-bit limit.
@@ -38,8 +41,8 @@ std::string ToCharsG6(double value) {
 template <std::string (*Convert)(double)>
 void FormatMasses(benchmark::State& state) {
     for (auto _ : state) {
-        for (double mass : Masses) {
-            benchmark::DoNotOptimize(mass);  // no folding of the conversion at compile time
+        // The samples are read from the heap, so no conversion is folded at compile time.
+        for (const double mass : Masses) {
             std::string text = Convert(mass);
             benchmark::DoNotOptimize(text);
         }
@@ -49,8 +52,7 @@ void FormatMasses(benchmark::State& state) {
 
 void ParseCounts(benchmark::State& state) {
     for (auto _ : state) {
-        for (std::string_view text : Counts) {
-            benchmark::DoNotOptimize(text);
+        for (const std::string_view text : Counts) {
             std::int32_t value = calc::ParseCount(text);
             benchmark::DoNotOptimize(value);
         }
@@ -60,8 +62,7 @@ void ParseCounts(benchmark::State& state) {
 
 void FromCharsCounts(benchmark::State& state) {
     for (auto _ : state) {
-        for (std::string_view text : Counts) {
-            benchmark::DoNotOptimize(text);
+        for (const std::string_view text : Counts) {
             std::int32_t value = 0;
             std::from_chars(text.data(), text.data() + text.size(), value);
             benchmark::DoNotOptimize(value);
