@@ -13,6 +13,7 @@ namespace masse {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     ReadDecimalSeparator();
     InstallHintTiming(*this);
+    InstallMessageBoxAccessibility();
 }
 
 bool TApplication::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/hint_timing.h"
 #include "ui/message_boxes.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
     CreateButtons();
     CreateEdits();
     CreateLog();
+    DescribeForScreenReaders(*this);
     SetTabOrder();
     FollowLocaleDirection();
     Button1->setFocus();

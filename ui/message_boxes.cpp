@@ -1,5 +1,7 @@
 #include "ui/message_boxes.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -14,6 +16,44 @@
 namespace masse {
 namespace {
 
+// Announced when it shows, as Qt's own message box is.
+class SimpleMessageDialog final : public QDialog {
+public:
+    explicit SimpleMessageDialog(const QString& text) : text_(text) {}
+
+    const QString& Text() const { return text_; }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+
+private:
+    QString text_;
+};
+
+// To assistive technology the simple message is what Qt makes of its own
+// message box: an alert whose value is the text.
+class AccessibleSimpleMessage final : public QAccessibleWidget {
+public:
+    explicit AccessibleSimpleMessage(SimpleMessageDialog* dialog)
+        : QAccessibleWidget(dialog, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) {
+            return static_cast<const SimpleMessageDialog*>(widget())->Text();
+        }
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface* SimpleMessageInterface(const QString&, QObject* object) {
+    auto* dialog = dynamic_cast<SimpleMessageDialog*>(object);
+    return dialog != nullptr ? new AccessibleSimpleMessage(dialog) : nullptr;
+}
+
 // Runs the box's own loop. Without a window manager nothing would hand the
 // focus back once the box closes, so the box does that itself.
 void RunModal(QDialog& box) {
@@ -27,8 +67,12 @@ void RunModal(QDialog& box) {
 
 }  // namespace
 
+void InstallMessageBoxAccessibility() {
+    QAccessible::installFactory(SimpleMessageInterface);
+}
+
 void ShowSimpleMessage(const QString& text) {
-    QDialog dialog;
+    SimpleMessageDialog dialog(text);
     dialog.setWindowTitle(QCoreApplication::applicationName());
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -6,6 +6,10 @@
 
 namespace masse {
 
+// Lets screen readers announce the simple message with its text, as they do
+// the standard box. Once, after the application object exists.
+void InstallMessageBoxAccessibility();
+
 // The about message and "attention erreur": no icon, text wrapped at half the
 // screen's width, one "OK" that Enter and Escape press too, centred on the screen.
 void ShowSimpleMessage(const QString& text);

@@ -1,0 +1,172 @@
+// The window and its message boxes as a screen reader meets them: the tree of
+// Qt's accessibility interfaces, read in-process. The offscreen platform has
+// no accessibility bridge, so the events sent to one are not seen here.
+#include "modal_answer.h"
+#include "test_main.h"
+#include "ui/main_window.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Every interface below root, root included.
+void CollectTree(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& tree) {
+    tree.push_back(root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        CollectTree(root->child(i), tree);
+    }
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    QAccessibleInterface* Control(const QString& name) const {
+        auto* widget = form_->findChild<QWidget*>(name);
+        if (widget == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return QAccessible::queryAccessibleInterface(widget);
+    }
+
+    calc::CalculationState state_;
+    std::unique_ptr<masse::TForm1> form_;
+
+private slots:
+    void init() {
+        state_ = calc::CalculationState{};
+        form_ = std::make_unique<masse::TForm1>(state_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void controlsAreNamedAndDescribedInFrench_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const auto field = QAccessible::EditableText;
+        const auto button = QAccessible::Button;
+        // Where the window has a hint, it describes the control, without its doubled blanks.
+        QTest::newRow("Edit1") << "Edit1" << field << "symbole de l'élément 1" << "entrer le premier élément";
+        QTest::newRow("Edit2") << "Edit2" << field << "nombre d'entités de l'élément 1"
+                               << "entrer le nombre d'entités de ce premier élément";
+        QTest::newRow("Edit3, out of the tab order") << "Edit3" << field << "symbole de l'élément 2"
+                                                     << "entrer le second élément";
+        QTest::newRow("Edit4") << "Edit4" << field << "nombre d'entités de l'élément 2"
+                               << "entrer le nombre d'entités de ce second élément";
+        QTest::newRow("Edit5") << "Edit5" << field << "symbole de l'élément 3" << "entrer le troisieme élément";
+        QTest::newRow("Edit6, hint ending in a blank") << "Edit6" << field << "nombre d'entités de l'élément 3"
+                                                       << "entrer le nombre d'entités de ce troisieme élément";
+        QTest::newRow("Edit7") << "Edit7" << field << "symbole de l'élément 4" << "entrer le quatrieme élément";
+        QTest::newRow("Edit8") << "Edit8" << field << "nombre d'entités de l'élément 4"
+                               << "entrer le nombre d'entités de ce quatrieme élément";
+        QTest::newRow("Edit9, no hint") << "Edit9" << field << "résultat en g/mol"
+                                        << "la masse molaire de l'entité, arrondie au dixième";
+        QTest::newRow("Edit10") << "Edit10" << field << "symbole de l'élément 5" << "entrer le cinquième élément";
+        QTest::newRow("Edit11") << "Edit11" << field << "nombre d'entités de l'élément 5"
+                                << "entrer le nombre d'entités de ce cinquième élément";
+        QTest::newRow("Edit12, hints off") << "Edit12" << field << "multiplicateur du groupe"
+                                           << "multiplie les nombres d'entités des éléments 4 et 5, écrits entre "
+                                              "parenthèses";
+        QTest::newRow("Memo1") << "Memo1" << field << "détail des calculs"
+                               << "les masses partielles et la masse molaire trouvée à chaque calcul";
+        QTest::newRow("Button1") << "Button1" << button << "commencer un calcul de masse molaire"
+                                 << "vide les symboles, met les nombres à zéro et recommence le détail des calculs";
+        QTest::newRow("Button2") << "Button2" << button << "VALIDER" << "cliquer ici pour calculer la masse molaire";
+        QTest::newRow("Button3") << "Button3" << button << "Quitter" << "ferme le programme";
+        QTest::newRow("Button4") << "Button4" << button << "à propos"
+                                 << "indique avec quoi le programme a été réalisé";
+    }
+
+    void controlsAreNamedAndDescribedInFrench() {
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface* reader = Control(control);
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->role(), role);
+        QCOMPARE(reader->text(QAccessible::Name), name);
+        QCOMPARE(reader->text(QAccessible::Description), description);
+    }
+
+    // A screen reader walks down from the window: each field, button and the
+    // log must be on its way, and none of them may be nameless there.
+    void everyFieldButtonAndTheLogIsReachedNamedAndDescribed() {
+        std::vector<QAccessibleInterface*> tree;
+        CollectTree(QAccessible::queryAccessibleInterface(form_.get()), tree);
+        std::set<QString> reached;
+        for (QAccessibleInterface* node : tree) {
+            if (node->role() != QAccessible::EditableText && node->role() != QAccessible::Button) {
+                continue;
+            }
+            const QString control = node->object()->objectName();
+            reached.insert(control);
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(control));
+            QVERIFY2(!node->text(QAccessible::Description).isEmpty(), qPrintable(control));
+        }
+        std::set<QString> controls{QStringLiteral("Memo1")};
+        for (int i = 1; i <= 12; ++i) {
+            controls.insert(QStringLiteral("Edit%1").arg(i));
+        }
+        for (int i = 1; i <= 4; ++i) {
+            controls.insert(QStringLiteral("Button%1").arg(i));
+        }
+        QCOMPARE(reached, controls);
+    }
+
+    void theLogsTextIsExposed() {
+        QAccessibleTextInterface* log = Control(QStringLiteral("Memo1"))->textInterface();
+        QVERIFY(log != nullptr);
+        QCOMPARE(log->text(0, log->characterCount()), QStringLiteral("déroulement des calculs de cette masse molaire\n\n"));
+
+        QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        const QString text = log->text(0, log->characterCount());
+        QCOMPARE(text, form_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText());
+        QVERIFY2(text.contains(QStringLiteral("\non trouve M =249.7 g/mol\n")), qPrintable(text));
+    }
+
+    void messageBoxesAreAlertsWithTheirText_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("badCount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("about message") << "Button4" << "" << masse::AboutText();
+        QTest::newRow("default error report") << "Button2" << "abc" << "'abc' is not a valid integer value.";
+    }
+
+    void messageBoxesAreAlertsWithTheirText() {
+        QFETCH(QString, button);
+        QFETCH(QString, badCount);
+        QFETCH(QString, text);
+        if (!badCount.isEmpty()) {
+            form_->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(badCount);
+        }
+        QAccessible::Role role = QAccessible::NoRole;
+        QString value;
+        ModalAnswer answer([&](QWidget* box) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+            role = reader->role();
+            value = reader->text(QAccessible::Value);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QTest::mouseClick(form_->findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY(answer.Answered());
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(value, text);
+    }
+};
+
+MASSE_UI_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

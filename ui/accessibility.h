@@ -1,0 +1,13 @@
+// What a screen reader says of the window's controls, in French.
+#pragma once
+
+class QWidget;
+
+namespace masse {
+
+// Gives every field, every button and the log of the window an accessible name
+// and description. Controls with a hint are described by it; the tooltips
+// themselves stay as they are.
+void DescribeForScreenReaders(QWidget& form);
+
+}  // namespace masse
