@@ -1,86 +1,23 @@
-// VALIDER on field texts of every kind: whatever is typed, the run either
-// stops at the first bad count having written nothing, or logs exactly the
-// found slots and a result that their partial masses explain.
+// VALIDER on field texts of every kind, from a seeded generator and from a
+// table of edge texts, each run checked by run_check.h.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/number_texts.h"
-#include "tests/calc/recording_view.h"
-#include "tests/robustness/expected_run.h"
 #include "tests/robustness/field_texts.h"
+#include "tests/robustness/run_check.h"
 
 namespace masse::robustness {
 namespace {
 
-using calc::Field;
-
-const std::string Rule(45, '_');
-
-// The value a number text shows, read back; "." is the separator in these tests.
-double Shown(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
 class CalculationProperty : public ::testing::Test {
 protected:
-    // Runs once on these texts, over a log and a result left by earlier work.
     void CheckRun(const Texts& texts) {
-        calc::testing::RecordingView view;
-        view.fields = texts;
-        view.log = {"déroulement des calculs de cette masse molaire", ""};
-        const std::vector<std::string> logBefore = view.log;
-        const std::string resultBefore = texts[8];
-        const ExpectedRun expected = Expect(texts);
-
-        if (expected.conversionError) {
-            try {
-                calc::RunCalculation(state_, view);
-                ADD_FAILURE() << "no conversion error";
-            } catch (const calc::EConvertError& error) {
-                EXPECT_EQ(error.what(), *expected.conversionError);
-            }
-            EXPECT_EQ(view.log, logBefore);
-            EXPECT_EQ(view[Field::Edit9], resultBefore);
-            EXPECT_TRUE(view.messages.empty());
-            return;
-        }
-
-        calc::RunCalculation(state_, view);
-        EXPECT_EQ(view.messages, std::vector<std::string>(expected.failedSlots, "attention erreur"));
-        ASSERT_EQ(view.log.size(), logBefore.size() + expected.lines.size() + 5);
-        EXPECT_TRUE(std::equal(logBefore.begin(), logBefore.end(), view.log.begin()));
-        for (std::size_t i = 0; i < expected.lines.size(); ++i) {
-            CheckSlotLine(view.log[logBefore.size() + i], expected.lines[i]);
-        }
-
-        const std::string result = view[Field::Edit9];
-        EXPECT_EQ(result, calc::FixedText(expected.total));
-        // One decimal up to five integer digits; six digits round to an integer.
-        if (std::fabs(expected.total) < 1e5) {
-            EXPECT_NEAR(Shown(result), expected.total, 0.05 + 1e-9);
-        } else if (std::fabs(expected.total) < 999999.0) {
-            EXPECT_NEAR(Shown(result), expected.total, 0.5 + 1e-9);
-        }
-        const std::vector<std::string> closing(view.log.end() - 5, view.log.end());
-        EXPECT_EQ(closing, (std::vector<std::string>{Rule, " en additionnant les résultats partiels ",
-                                                     " et en arrondissant au dixième ",
-                                                     "on trouve M =" + result + " g/mol", Rule}));
-    }
-
-    static void CheckSlotLine(const std::string& line, const ExpectedSlotLine& expected) {
-        ASSERT_TRUE(line.starts_with(expected.beforePartial)) << line.substr(0, 200);
-        const std::string partialText = line.substr(expected.beforePartial.size());
-        EXPECT_EQ(partialText, calc::GeneralText(expected.partial));
-        // Below 2^11 the product of a count and a 53-bit mass fits in 64 bits:
-        // the extended product is exact and double arithmetic gives it too.
-        if (std::abs(expected.effectiveCount) <= 2048) {
-            EXPECT_EQ(partialText, calc::GeneralText(expected.effectiveCount * expected.mass));
-        }
-        // Six significant digits are within 5E-5 of the value, relatively.
-        EXPECT_NEAR(Shown(partialText), expected.partial, std::fabs(expected.partial) * 5.0001e-5);
+        const std::optional<std::string> problem = robustness::CheckRun(state_, texts);
+        EXPECT_FALSE(problem) << *problem;
     }
 
     calc::CalculationState state_;  // one for the whole test, as in the program
