@@ -1,6 +1,7 @@
 #include "calc/calculation.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "calc/element_table.h"
@@ -83,16 +84,15 @@ void RunCalculation(CalculationState& state, CalculationView& view) {
     state.GroupMultiplier = ParseCount(view.FieldText(Field::Edit12));
 
     state.TotalMass = 0.0;
-    const ElementTable& table = Elements();
     for (int slot = 0; slot < SlotCount; ++slot) {
-        for (int entry = 0; entry < ElementCount; ++entry) {
-            if (!SymbolMatches(state.SlotSymbols[slot], table.ElementSymbols[entry])) continue;
-            try {
-                ProcessSlot(state, view, slot, entry);
-            } catch (...) {
-                // Whatever the slot had already done stands; the run goes on.
-                view.ShowMessage("attention erreur");
-            }
+        // A symbol found nowhere in the table adds nothing and says nothing.
+        const std::optional<int> entry = FindElement(state.SlotSymbols[slot]);
+        if (!entry) continue;
+        try {
+            ProcessSlot(state, view, slot, *entry);
+        } catch (...) {
+            // Whatever the slot had already done stands; the run goes on.
+            view.ShowMessage("attention erreur");
         }
     }
 

@@ -1,5 +1,6 @@
 #include "calc/decimal_digits.h"
 
+#include <array>
 #include <cmath>
 
 #include "calc/extended_float.h"
@@ -8,25 +9,35 @@ namespace calc {
 
 namespace {
 
-constexpr std::uint64_t TenTo17 = 100'000'000'000'000'000;
-constexpr std::uint64_t TenTo18 = 1'000'000'000'000'000'000;
-constexpr int LargestExactPowerOfTen = 27;
+constexpr int LargestExactPowerOfTen = 27;  // 5^27 < 2^64 <= 5^28
 
-constexpr std::uint64_t PowerOfTenInteger(int power) {
-    std::uint64_t result = 1;
-    for (int i = 0; i < power; ++i) result *= 10;
-    return result;
-}  // 5^27 < 2^64 <= 5^28
+constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
-// 10^power; exact up to 10^27, which covers every value the calculation
-// produces. Beyond, rounded at each step: sane digits for any other double.
+constexpr auto FivePowers = [] {
+    std::array<std::uint64_t, LargestExactPowerOfTen + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
+// 10^power = 5^power × 2^power; exact up to 10^27, which covers every value the
+// calculation produces. Beyond, rounded at each step: sane digits for any other double.
 ExtendedFloat PowerOfTen(int power) {
     if (power > LargestExactPowerOfTen) {
         return PowerOfTen(LargestExactPowerOfTen) * PowerOfTen(power - LargestExactPowerOfTen);
     }
-    std::uint64_t fivePower = 1;
-    for (int i = 0; i < power; ++i) fivePower *= 5;
-    return ExtendedFloat::FromInteger(fivePower, power);
+    return ExtendedFloat::FromInteger(FivePowers[static_cast<std::size_t>(power)], power);
 }
 
 ExtendedFloat ScaleByPowerOfTen(ExtendedFloat x, int power) {
@@ -41,18 +52,16 @@ int EstimatedDecimalExponent(int binaryExponent) { return ((binaryExponent * 197
 
 EighteenDigits ToEighteenDigits(double x) {
     if (x == 0.0) return {};
-    int frexpExponent = 0;
-    std::frexp(x, &frexpExponent);  // |x| = f × 2^frexpExponent, 0.5 <= f < 1
-    int exponent = EstimatedDecimalExponent(frexpExponent - 1);
     const ExtendedFloat magnitude = ExtendedFloat::FromDouble(std::fabs(x));
+    int exponent = EstimatedDecimalExponent(magnitude.BinaryExponent());
     std::uint64_t digits = ScaleByPowerOfTen(magnitude, 18 - exponent).RoundedMagnitude();
-    if (digits < TenTo17) {
+    if (digits < PowersOfTen[17]) {
         // The estimate overshoots only for a few magnitudes near 1E-205 and
         // 1E-264, which the calculation never meets.
         --exponent;
         digits = ScaleByPowerOfTen(magnitude, 18 - exponent).RoundedMagnitude();
     }
-    if (digits >= TenTo18) {
+    if (digits >= PowersOfTen[18]) {
         const std::uint64_t remainder = digits % 10;
         digits /= 10;
         if (remainder > 5 || (remainder == 5 && digits % 2 == 1)) ++digits;
@@ -62,18 +71,18 @@ EighteenDigits ToEighteenDigits(double x) {
 }
 
 RoundedDigits RoundToDigits(EighteenDigits value, int count) {
-    const std::uint64_t placeValue = PowerOfTenInteger(18 - count);
+    const std::uint64_t placeValue = PowersOfTen[static_cast<std::size_t>(18 - count)];
     std::uint64_t kept = value.digits / placeValue;
-    const std::uint64_t nextDigit = value.digits / (placeValue / 10) % 10;
+    // The next digit is 5 or more exactly when the dropped part is half a place or more.
+    const bool roundUp = value.digits % placeValue >= placeValue / 2;
     int exponent = value.exponent;
-    if (nextDigit >= 5 && ++kept == PowerOfTenInteger(count)) {
+    if (roundUp && ++kept == PowersOfTen[static_cast<std::size_t>(count)]) {
         kept = 1;  // the carry ran out of the front
         ++exponent;
     }
     if (kept == 0) return {"", exponent};
-    std::string digits = std::to_string(kept);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, exponent};
+    while (kept % 10 == 0) kept /= 10;
+    return {std::to_string(kept), exponent};
 }
 
 }  // namespace calc

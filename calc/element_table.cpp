@@ -3,6 +3,8 @@
 // Entries 1 to 100 follow the elements' French names; the order changes no result.
 #include "calc/element_table.h"
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -38,8 +40,28 @@ constexpr ElementTable Table{
     }},
 };
 
+struct IndexEntry {
+    std::string_view symbol;
+    int entry;
+};
+
+// The symbols in byte order, for a binary search instead of a walk of the table.
+constexpr auto SymbolIndex = [] {
+    std::array<IndexEntry, ElementCount> index{};
+    for (int j = 0; j < ElementCount; ++j) index[static_cast<std::size_t>(j)] = {Table.ElementSymbols[j], j};
+    std::sort(index.begin(), index.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.symbol < b.symbol; });
+    return index;
+}();
+
 }  // namespace
 
 const ElementTable& Elements() { return Table; }
+
+std::optional<int> FindElement(std::string_view typed) {
+    const auto found = std::lower_bound(SymbolIndex.begin(), SymbolIndex.end(), typed,
+                                        [](const IndexEntry& entry, std::string_view text) { return entry.symbol < text; });
+    if (found == SymbolIndex.end() || found->symbol != typed) return std::nullopt;
+    return found->entry;
+}
 
 }  // namespace calc

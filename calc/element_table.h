@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace calc {
@@ -17,7 +18,9 @@ struct ElementTable {
 
 const ElementTable& Elements();
 
-// Same length and same bytes: case-sensitive, nothing trimmed.
-inline bool SymbolMatches(std::string_view typed, std::string_view symbol) { return typed == symbol; }
+// The entry (0-based) whose symbol has the same length and the same bytes as
+// typed: case-sensitive, nothing trimmed. Symbols are unique, so there is at
+// most one, and the empty text finds the last entry.
+std::optional<int> FindElement(std::string_view typed);
 
 }  // namespace calc

@@ -1,5 +1,6 @@
 #include "calc/extended_float.h"
 
+#include <bit>
 #include <cmath>
 
 namespace calc {
@@ -7,6 +8,8 @@ namespace calc {
 namespace {
 
 constexpr std::uint64_t TopBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t HiddenBit = std::uint64_t{1} << 52;  // of a normal double
+constexpr std::uint64_t FractionMask = HiddenBit - 1;
 
 }  // namespace
 
@@ -44,13 +47,20 @@ ExtendedFloat ExtendedFloat::Round(bool negative, Uint128 magnitude, int binaryE
 }
 
 ExtendedFloat ExtendedFloat::FromDouble(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & FractionMask;
     ExtendedFloat result;
-    result.negative_ = std::signbit(value);
-    if (value == 0.0) return result;
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
-    result.significand_ = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    result.exponent_ = exponent - 64;
+    result.negative_ = (bits >> 63) != 0;
+    if (biasedExponent == 0) {  // zero or subnormal: fraction × 2^-1074
+        if (fraction == 0) return result;
+        const int shift = std::countl_zero(fraction);
+        result.significand_ = fraction << shift;
+        result.exponent_ = -1074 - shift;
+        return result;
+    }
+    result.significand_ = (fraction | HiddenBit) << 11;
+    result.exponent_ = biasedExponent - 1075 - 11;
     return result;
 }
 
@@ -63,11 +73,25 @@ double ExtendedFloat::ToDouble() const {
     constexpr int droppedBits = 64 - 53;
     constexpr std::uint64_t half = std::uint64_t{1} << (droppedBits - 1);
     std::uint64_t kept = significand_ >> droppedBits;
+    int exponent = exponent_ + droppedBits;
     const std::uint64_t dropped = significand_ & ((std::uint64_t{1} << droppedBits) - 1);
-    if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;  // 2^53 at most: still exact
-    const double magnitude = std::ldexp(static_cast<double>(kept), exponent_ + droppedBits);
-    return negative_ ? -magnitude : magnitude;
+    if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
+    if (kept > (FractionMask | HiddenBit)) {  // rounded up to 2^53
+        kept >>= 1;
+        ++exponent;
+    }
+    const int biasedExponent = exponent + 1075;
+    if (biasedExponent < 1 || biasedExponent > 2046) {
+        // Beyond the normal range, which the calculation never leaves: let the
+        // library saturate to infinity or round again to a subnormal.
+        const double magnitude = std::ldexp(static_cast<double>(kept), exponent);
+        return negative_ ? -magnitude : magnitude;
+    }
+    const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
+    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(biasedExponent) << 52 | (kept & FractionMask));
 }
+
+int ExtendedFloat::BinaryExponent() const { return exponent_ + 63; }
 
 std::uint64_t ExtendedFloat::RoundedMagnitude() const {
     if (significand_ == 0 || exponent_ < -64) return 0;  // below 0.5

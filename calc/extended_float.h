@@ -21,6 +21,9 @@ public:
     // Rounded to nearest, ties to even. The result must be a normal double or zero.
     double ToDouble() const;
 
+    // ⌊log2 |value|⌋. The value must not be zero.
+    int BinaryExponent() const;
+
     // |value| rounded to an integer, ties to even. |value| must be below 2^64.
     std::uint64_t RoundedMagnitude() const;
 

@@ -26,30 +26,32 @@ std::string NonFiniteText(double value) {
 }
 
 // The digits' first count characters, "0" standing in for missing ones.
-std::string LeadingDigits(const std::string& digits, int count) {
-    std::string result = digits.substr(0, static_cast<std::size_t>(count));
-    result.resize(static_cast<std::size_t>(count), '0');
-    return result;
+void AppendLeadingDigits(std::string& text, const std::string& digits, int count) {
+    const auto wanted = static_cast<std::size_t>(count);
+    text.append(digits, 0, wanted);
+    if (digits.size() < wanted) text.append(wanted - digits.size(), '0');
 }
 
 std::string WriteGeneral(bool negative, const RoundedDigits& value) {
     const std::string& digits = value.digits;
     const int exponent = value.exponent;
     if (digits.empty()) return "0";
-    std::string text = negative ? "-" : "";
+    std::string text;
+    text.reserve(24);
+    if (negative) text += '-';
     if (exponent > Precision || exponent < -3) {
         text += digits[0];
-        if (digits.size() > 1) text += DecimalSeparator() + digits.substr(1);
+        if (digits.size() > 1) text.append(DecimalSeparator()).append(digits, 1);
         text += 'E';
         if (exponent - 1 < 0) text += '-';
         text += std::to_string(std::abs(exponent - 1));
     } else if (exponent >= 1) {
-        text += LeadingDigits(digits, exponent);
+        AppendLeadingDigits(text, digits, exponent);
         if (digits.size() > static_cast<std::size_t>(exponent)) {
-            text += DecimalSeparator() + digits.substr(static_cast<std::size_t>(exponent));
+            text.append(DecimalSeparator()).append(digits, static_cast<std::size_t>(exponent));
         }
     } else {
-        text += '0' + DecimalSeparator() + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+        text.append(1, '0').append(DecimalSeparator()).append(static_cast<std::size_t>(-exponent), '0').append(digits);
     }
     return text;
 }
@@ -97,8 +99,14 @@ std::string FixedText(double value) {
     const bool negative = value < 0 && !rounded.digits.empty();
     if (rounded.exponent > Precision) return WriteGeneral(negative, rounded);
 
-    std::string text = negative ? "-" : "";
-    text += rounded.exponent <= 0 ? std::string("0") : LeadingDigits(rounded.digits, rounded.exponent);
+    std::string text;
+    text.reserve(16);
+    if (negative) text += '-';
+    if (rounded.exponent <= 0) {
+        text += '0';
+    } else {
+        AppendLeadingDigits(text, rounded.digits, rounded.exponent);
+    }
     text += DecimalSeparator();
     const auto decimalPlace = static_cast<std::size_t>(rounded.exponent);
     text += rounded.exponent >= 0 && decimalPlace < rounded.digits.size() ? rounded.digits[decimalPlace] : '0';

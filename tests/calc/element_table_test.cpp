@@ -11,15 +11,8 @@ namespace {
 
 // 1-based entry numbers, as the table is known.
 std::optional<int> FindEntry(std::string_view symbol) {
-    const ElementTable& table = Elements();
-    std::optional<int> found;
-    for (int j = 0; j < ElementCount; ++j) {
-        if (SymbolMatches(symbol, table.ElementSymbols[j])) {
-            EXPECT_FALSE(found.has_value()) << "two entries match " << symbol;
-            found = j + 1;
-        }
-    }
-    return found;
+    const std::optional<int> entry = FindElement(symbol);
+    return entry ? std::optional<int>(*entry + 1) : std::nullopt;
 }
 
 TEST(ElementTable, HasEveryElementOnceAndTheEmptyEntryLast) {
@@ -28,6 +21,11 @@ TEST(ElementTable, HasEveryElementOnceAndTheEmptyEntryLast) {
     EXPECT_EQ(distinct.size(), 103u);
     EXPECT_EQ(table.ElementSymbols[102], "");
     EXPECT_EQ(table.ElementMasses[102], 0.0);
+}
+
+TEST(ElementTable, LookupFindsEveryEntryByItsOwnSymbol) {
+    const ElementTable& table = Elements();
+    for (int j = 0; j < ElementCount; ++j) EXPECT_EQ(FindElement(table.ElementSymbols[j]), j) << j;
 }
 
 struct Lookup {
