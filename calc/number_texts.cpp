@@ -37,7 +37,6 @@ std::string WriteGeneral(bool negative, const RoundedDigits& value) {
     const int exponent = value.exponent;
     if (digits.empty()) return "0";
     std::string text;
-    text.reserve(24);
     if (negative) text += '-';
     if (exponent > Precision || exponent < -3) {
         text += digits[0];
@@ -100,7 +99,6 @@ std::string FixedText(double value) {
     if (rounded.exponent > Precision) return WriteGeneral(negative, rounded);
 
     std::string text;
-    text.reserve(16);
     if (negative) text += '-';
     if (rounded.exponent <= 0) {
         text += '0';

@@ -57,7 +57,9 @@ constexpr Uint128 ShiftRight(Uint128 a, int count) {
 
 // The bits that ShiftRight(a, count) drops.
 constexpr Uint128 LowBits(Uint128 a, int count) {
-    return Subtract(a, ShiftLeft(ShiftRight(a, count), count));
+    if (count >= 128) return a;
+    if (count >= 64) return {a.high & ((std::uint64_t{1} << (count - 64)) - 1), a.low};
+    return {0, a.low & ((std::uint64_t{1} << count) - 1)};
 }
 
 constexpr int LeadingZeros(Uint128 a) {
