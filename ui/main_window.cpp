@@ -26,11 +26,12 @@ QString Utf8(const char* text) {
 }
 
 // The design fonts are seldom installed; these stand in for them without
-// leaving the choice to chance.
+// leaving the choice to chance. The parentheses take the same face as the rest:
+// a second family to find and load would slow the start by a few milliseconds.
 void AskForFallbackFonts() {
-    QFont::insertSubstitutions(Utf8(DefaultFontFamily), {"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Arial"});
-    QFont::insertSubstitutions(Utf8(ParenthesisFontFamily),
-                               {"DejaVu Serif", "Liberation Serif", "Nimbus Roman", "Times New Roman"});
+    const QStringList standIns{"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Arial"};
+    QFont::insertSubstitutions(Utf8(DefaultFontFamily), standIns);
+    QFont::insertSubstitutions(Utf8(ParenthesisFontFamily), standIns);
 }
 
 QFont FontOf(const char* family, int pixels) {

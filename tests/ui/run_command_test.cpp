@@ -1,0 +1,58 @@
+// Whatever a command throws ends in the error report, and the program goes on.
+#include "calc/number_texts.h"
+#include "modal_answer.h"
+#include "test_main.h"
+
+#include <QMessageBox>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+struct NotAStandardException {};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::function<void()>)
+
+class RunCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anyErrorEndsInTheReport_data() {
+        QTest::addColumn<std::function<void()>>("command");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("conversion error")
+            << std::function<void()>([] { calc::ParseCount("abc"); }) << "'abc' is not a valid integer value.";
+        QTest::newRow("standard error") << std::function<void()>([] { throw std::runtime_error("panne"); })
+                                        << "panne.";
+        QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); }) << "std::bad_alloc.";
+        QTest::newRow("an int") << std::function<void()>([] { throw 42; }) << "";
+        QTest::newRow("any other type") << std::function<void()>([] { throw NotAStandardException{}; }) << "";
+    }
+
+    void anyErrorEndsInTheReport() {
+        QFETCH(std::function<void()>, command);
+        QFETCH(QString, text);
+        QString shown;
+        ModalAnswer answer([&](QWidget* box) {
+            auto* report = qobject_cast<QMessageBox*>(box);
+            QVERIFY(report);
+            QCOMPARE(report->icon(), QMessageBox::Critical);
+            shown = report->text();
+            report->accept();
+        });
+        masse::RunCommand(command);
+        QVERIFY(answer.Answered());
+        QCOMPARE(shown, text);
+
+        bool ranAfterwards = false;
+        masse::RunCommand([&] { ranAfterwards = true; });
+        QVERIFY(ranAfterwards);
+    }
+};
+
+MASSE_UI_TEST_MAIN(RunCommandTest)
+#include "run_command_test.moc"
