@@ -11,25 +11,20 @@ namespace {
 
 constexpr int LargestExactPowerOfTen = 27;  // 5^27 < 2^64 <= 5^28
 
-constexpr auto PowersOfTen = [] {
-    std::array<std::uint64_t, 19> powers{};
+// base^0, base^1, … base^(Count - 1), all below 2^64.
+template <std::uint64_t Base, std::size_t Count>
+constexpr std::array<std::uint64_t, Count> PowersOf() {
+    std::array<std::uint64_t, Count> powers{};
     std::uint64_t power = 1;
     for (std::uint64_t& entry : powers) {
         entry = power;
-        power *= 10;
+        power *= Base;
     }
     return powers;
-}();
+}
 
-constexpr auto FivePowers = [] {
-    std::array<std::uint64_t, LargestExactPowerOfTen + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 5;
-    }
-    return powers;
-}();
+constexpr auto PowersOfTen = PowersOf<10, 19>();
+constexpr auto FivePowers = PowersOf<5, LargestExactPowerOfTen + 1>();
 
 // 10^power = 5^power × 2^power; exact up to 10^27, which covers every value the
 // calculation produces. Beyond, rounded at each step: sane digits for any other double.

@@ -28,19 +28,11 @@ ExtendedFloat ExtendedFloat::Round(bool negative, Uint128 magnitude, int binaryE
         result.exponent_ = binaryExponent - shift;
     } else {
         const int shift = leadingBit - 63;
-        std::uint64_t kept = ShiftRight(magnitude, shift).low;
-        const Uint128 dropped = LowBits(magnitude, shift);
-        const Uint128 half = ShiftLeft(Uint128{0, 1}, shift - 1);
-        int exponent = binaryExponent + shift;
-        if (dropped > half || (dropped == half && (kept & 1) != 0)) {
-            ++kept;
-            if (kept == 0) {
-                kept = TopBit;
-                ++exponent;
-            }
-        }
-        result.significand_ = kept;
-        result.exponent_ = exponent;
+        const Uint128 rounded = ShiftRightRounded(magnitude, shift);
+        // Rounding up from all ones carries into a 65th bit: 2^64, one place higher.
+        const bool carried = rounded.high != 0;
+        result.significand_ = carried ? TopBit : rounded.low;
+        result.exponent_ = binaryExponent + shift + (carried ? 1 : 0);
     }
     result.negative_ = negative;
     return result;
@@ -71,11 +63,8 @@ ExtendedFloat ExtendedFloat::FromInteger(std::uint64_t value, int binaryExponent
 double ExtendedFloat::ToDouble() const {
     if (significand_ == 0) return negative_ ? -0.0 : 0.0;
     constexpr int droppedBits = 64 - 53;
-    constexpr std::uint64_t half = std::uint64_t{1} << (droppedBits - 1);
-    std::uint64_t kept = significand_ >> droppedBits;
+    std::uint64_t kept = ShiftRightRounded(Uint128{0, significand_}, droppedBits).low;
     int exponent = exponent_ + droppedBits;
-    const std::uint64_t dropped = significand_ & ((std::uint64_t{1} << droppedBits) - 1);
-    if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
     if (kept > (FractionMask | HiddenBit)) {  // rounded up to 2^53
         kept >>= 1;
         ++exponent;
@@ -96,13 +85,7 @@ int ExtendedFloat::BinaryExponent() const { return exponent_ + 63; }
 std::uint64_t ExtendedFloat::RoundedMagnitude() const {
     if (significand_ == 0 || exponent_ < -64) return 0;  // below 0.5
     if (exponent_ >= 0) return significand_ << exponent_;
-    const int shift = -exponent_;
-    const Uint128 magnitude{0, significand_};
-    std::uint64_t kept = ShiftRight(magnitude, shift).low;
-    const Uint128 dropped = LowBits(magnitude, shift);
-    const Uint128 half = ShiftLeft(Uint128{0, 1}, shift - 1);
-    if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
-    return kept;
+    return ShiftRightRounded(Uint128{0, significand_}, -exponent_).low;
 }
 
 ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) {

@@ -62,6 +62,16 @@ constexpr Uint128 LowBits(Uint128 a, int count) {
     return {0, a.low & ((std::uint64_t{1} << count) - 1)};
 }
 
+// a >> count, rounded to nearest with ties to even; count from 1 to 127.
+constexpr Uint128 ShiftRightRounded(Uint128 a, int count) {
+    const Uint128 kept = ShiftRight(a, count);
+    const Uint128 dropped = LowBits(a, count);
+    const Uint128 half = ShiftLeft(Uint128{0, 1}, count - 1);
+    if (dropped < half || (dropped == half && (kept.low & 1) == 0)) return kept;
+    bool carry = false;  // stays false: kept is below 2^127
+    return Add(kept, Uint128{0, 1}, carry);
+}
+
 constexpr int LeadingZeros(Uint128 a) {
     return a.high != 0 ? std::countl_zero(a.high) : 64 + std::countl_zero(a.low);
 }
