@@ -1,5 +1,9 @@
 #include "ui/accessibility.h"
 
+#include "ui/main_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace masse {
@@ -33,7 +37,32 @@ constexpr AccessibleText AccessibleTexts[] = {
     {"Button4", nullptr, "indique avec quoi le programme a été réalisé"},
 };
 
+// Qt presents a plain top-level widget as a filler; a screen reader looks for
+// a window named by its caption.
+class AccessibleMainWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleMainWindow(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name) {
+            return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface* MainWindowInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(TForm1::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new AccessibleMainWindow(static_cast<QWidget*>(object));
+}
+
 }  // namespace
+
+void InstallWindowAccessibility() {
+    QAccessible::installFactory(MainWindowInterface);
+}
 
 void DescribeForScreenReaders(QWidget& form) {
     for (const AccessibleText& text : AccessibleTexts) {

@@ -5,6 +5,10 @@ class QWidget;
 
 namespace masse {
 
+// Presents the main window to screen readers as a window named by its
+// caption. Once, after the application object exists and before the window.
+void InstallWindowAccessibility();
+
 // Gives every field, every button and the log of the window an accessible name
 // and description. Controls with a hint are described by it; the tooltips
 // themselves stay as they are.

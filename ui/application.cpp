@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "calc/number_texts.h"
+#include "ui/accessibility.h"
 #include "ui/hint_timing.h"
 #include "ui/message_boxes.h"
 
@@ -9,11 +10,33 @@
 #include <exception>
 
 namespace masse {
+namespace {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+// Settings Qt reads only before the application object exists; returns the
+// argument count Qt is given.
+int& BeforeQtStarts() {
+    // A larger font setting on X11 comes as a logical DPI, which Qt would turn
+    // into a fractional scale of the whole window; rounded down, the rest of it
+    // goes to the fonts, the controls follow the fonts and the window keeps its
+    // size. Whole factors (a 2x screen) still scale everything.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    static int programNameOnly = 1;
+    return programNameOnly;
+}
+
+void ReadDecimalSeparator() {
+    calc::SetDecimalSeparator(calc::DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString()));
+}
+
+bool commandRunning = false;
+
+}  // namespace
+
+TApplication::TApplication(int&, char** argv) : QApplication(BeforeQtStarts(), argv) {
     ReadDecimalSeparator();
     InstallHintTiming(*this);
     InstallMessageBoxAccessibility();
+    InstallWindowAccessibility();
 }
 
 bool TApplication::event(QEvent* event) {
@@ -23,11 +46,11 @@ bool TApplication::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-void ReadDecimalSeparator() {
-    calc::SetDecimalSeparator(calc::DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString()));
-}
-
 void RunCommand(const std::function<void()>& command) noexcept {
+    if (commandRunning) {
+        return;
+    }
+    commandRunning = true;
     try {
         command();
     } catch (const std::exception& error) {
@@ -35,6 +58,7 @@ void RunCommand(const std::function<void()>& command) noexcept {
     } catch (...) {
         ShowErrorReport(QString());
     }
+    commandRunning = false;
 }
 
 }  // namespace masse

@@ -1,5 +1,5 @@
 // The application object: the title, hint timing, the decimal separator taken
-// from the system's locale, and the one place where a command's error is caught.
+// from the system's locale, and the one place where commands run.
 #pragma once
 
 #include <QApplication>
@@ -13,17 +13,21 @@ inline constexpr char ApplicationTitle[] = "zerbalune3.0";
 class TApplication : public QApplication {
     Q_OBJECT
 public:
+    // The program takes no command line: Qt sees only argv[0], so its own
+    // options (-style, -reverse, -qwindowtitle, ...) change nothing. argc is
+    // left as it is for the caller.
     TApplication(int& argc, char** argv);
 
 protected:
     bool event(QEvent* event) override;
 };
 
-// Takes the decimal separator of the system's locale for the calculation.
-void ReadDecimalSeparator();
-
-// Runs one command. Qt lets no exception cross its event loop, so an error
-// that leaves the command ends here, in the default error report.
+// Runs one command, unless another one is still running: a command that waits
+// in a message box must not have a second one start inside it, whatever asked
+// for it (a click, a key, an accessibility action, a queued event). Such a
+// request is ignored, as a modal box ignores input to the other windows.
+// Qt lets no exception cross its event loop, so an error that leaves the
+// command ends here, in the default error report.
 void RunCommand(const std::function<void()>& command) noexcept;
 
 }  // namespace masse

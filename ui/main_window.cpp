@@ -2,7 +2,6 @@
 
 #include "ui/accessibility.h"
 #include "ui/application.h"
-#include "ui/hint_timing.h"
 #include "ui/message_boxes.h"
 #include "ui/oem_conversion.h"
 #include "ui/window_layout.h"
@@ -17,6 +16,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
+
+#include <limits>
 
 namespace masse {
 namespace {
@@ -41,10 +43,13 @@ QFont FontOf(const char* family, int pixels) {
 }
 
 // How high the default font writes a digit, line spacing included: the whole
-// layout scales by it.
+// layout scales by it. The design font is 8 points, 11 pixels at 96 pixels per
+// inch, so a larger font setting makes it taller.
 int DigitHeight() {
     AskForFallbackFonts();
-    return QFontMetrics(FontOf(DefaultFontFamily, DefaultFontPixels)).height();
+    QFont font(Utf8(DefaultFontFamily));
+    font.setPointSizeF(DefaultFontPixels * 72.0 / 96.0);
+    return QFontMetrics(font).height();
 }
 
 // Stand-in fonts run wider than the design ones; a caption that would then
@@ -82,6 +87,8 @@ TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
     setFont(FontOf(DefaultFontFamily, Scaled(DefaultFontPixels)));
 
     setWindowTitle(Utf8("calcul d'une masse molaire  ( auteur: ") + Utf8(AuthorCredit) + QLatin1Char(')'));
+    // What task bars and iconified windows show (on X11 the window's icon name).
+    setWindowIconText(Utf8(ApplicationTitle));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
@@ -140,7 +147,6 @@ void TForm1::CreateButtons() {
     Button3 = buttons[2];
     Button4 = buttons[3];
     Button2->setToolTip(Utf8(Button2Hint));
-    Button2->setToolTipDuration(HintShowMs);
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
@@ -158,8 +164,10 @@ void TForm1::CreateEdits() {
         edit->setGeometry(Scaled(layout.box.left), Scaled(layout.box.top), Scaled(layout.box.width), height);
         if (layout.hint != nullptr) {
             edit->setToolTip(Utf8(layout.hint));
-            edit->setToolTipDuration(HintShowMs);
         }
+        // Qt would silently keep only the first 32,767 characters of what is
+        // typed or pasted; the fields take whatever they are given.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         edits_[static_cast<std::size_t>(layout.field)] = edit;
     }
     Edit(calc::Field::Edit3)->setFocusPolicy(Qt::ClickFocus);
@@ -189,6 +197,11 @@ void TForm1::CreateLog() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Looking for a word boundary in a long run without one costs Qt time that
+    // grows with the square of the run (seconds for a pasted line of 10^5
+    // characters); breaking anywhere keeps the cost of a line in step with its
+    // length. The calculation's lines fit the width and never wrap.
+    Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(Utf8(Memo1FirstLine) + QStringLiteral("\n\n"));
 }

@@ -88,9 +88,10 @@ inline constexpr Box Memo1Box{16, 24, 521, 209};  // within GroupBox1
 inline constexpr int Memo1FontPixels = 16;
 inline constexpr char Memo1FirstLine[] = "déroulement des calculs de cette masse molaire";
 
-// Edit3 is left out: it takes the focus only when clicked.
+// Tab passes over Edit3, which takes the focus only when clicked; from there
+// Tab and Shift+Tab go on from its place.
 inline constexpr const char* TabOrder[] = {
-    "Button1", "Edit1", "Edit2", "Edit4",  "Edit5",   "Edit6",   "Edit7",  "Edit8",
+    "Button1", "Edit1", "Edit3", "Edit2",   "Edit4",   "Edit5",  "Edit6",  "Edit7",  "Edit8",
     "Button2", "Edit9", "Memo1", "Button3", "Button4", "Edit10", "Edit11", "Edit12",
 };
 

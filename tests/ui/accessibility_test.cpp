@@ -4,13 +4,13 @@
 #include "modal_answer.h"
 #include "test_main.h"
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -31,25 +31,27 @@ class AccessibilityTest : public QObject {
 
 private:
     QAccessibleInterface* Control(const QString& name) const {
-        auto* widget = form_->findChild<QWidget*>(name);
-        if (widget == nullptr) {
-            qFatal("no control named %s", qPrintable(name));
-        }
-        return QAccessible::queryAccessibleInterface(widget);
+        return QAccessible::queryAccessibleInterface(window_.Find(name));
     }
 
-    calc::CalculationState state_;
-    std::unique_ptr<masse::TForm1> form_;
+    masse::TForm1* Form() const { return window_.Form(); }
+
+    WindowFixture window_;
 
 private slots:
-    void init() {
-        state_ = calc::CalculationState{};
-        form_ = std::make_unique<masse::TForm1>(state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
+    void init() { QVERIFY(window_.Open()); }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
+
+    void theWindowIsAWindowNamedByItsCaption() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name),
+                 QStringLiteral("calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"));
+        // Minimized, Qt would name it by its task-bar text instead.
+        Form()->showMinimized();
+        QCOMPARE(window->text(QAccessible::Name), Form()->windowTitle());
+    }
 
     void controlsAreNamedAndDescribedInFrench_data() {
         QTest::addColumn<QString>("control");
@@ -106,7 +108,7 @@ private slots:
     // log must be on its way, and none of them may be nameless there.
     void everyFieldButtonAndTheLogIsReachedNamedAndDescribed() {
         std::vector<QAccessibleInterface*> tree;
-        CollectTree(QAccessible::queryAccessibleInterface(form_.get()), tree);
+        CollectTree(QAccessible::queryAccessibleInterface(Form()), tree);
         std::set<QString> reached;
         for (QAccessibleInterface* node : tree) {
             if (node->role() != QAccessible::EditableText && node->role() != QAccessible::Button) {
@@ -132,9 +134,9 @@ private slots:
         QVERIFY(log != nullptr);
         QCOMPARE(log->text(0, log->characterCount()), QStringLiteral("déroulement des calculs de cette masse molaire\n\n"));
 
-        QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        QTest::mouseClick(Form()->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
         const QString text = log->text(0, log->characterCount());
-        QCOMPARE(text, form_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText());
+        QCOMPARE(text, Form()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText());
         QVERIFY2(text.contains(QStringLiteral("\non trouve M =249.7 g/mol\n")), qPrintable(text));
     }
 
@@ -151,7 +153,7 @@ private slots:
         QFETCH(QString, badCount);
         QFETCH(QString, text);
         if (!badCount.isEmpty()) {
-            form_->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(badCount);
+            Form()->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(badCount);
         }
         QAccessible::Role role = QAccessible::NoRole;
         QString value;
@@ -161,7 +163,7 @@ private slots:
             value = reader->text(QAccessible::Value);
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QTest::mouseClick(form_->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(Form()->findChild<QPushButton*>(button), Qt::LeftButton);
         QVERIFY(answer.Answered());
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(value, text);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the program on the X display given in DISPLAY, waits for its window
 # with the right caption, closes it the two ways a user would, and checks that
-# the program then ends with exit code 0 each time.
+# the program then ends with exit code 0 each time. On the way it checks that
+# Qt's own command-line options change nothing, that task bars are given the
+# application title, and that a larger font setting leaves the window's size.
 # Usage: end_to_end.sh path/to/masse-molaire
 set -euo pipefail
 
@@ -53,12 +55,39 @@ expect_exit_0() {
   echo "end_to_end: $how ends the program with exit code 0"
 }
 
-"$program" &
+# Fails unless the window's property has the given value, as xprop prints it.
+expect_property() {
+  local window=$1 property=$2 expected=$3 actual
+  actual=$(LC_ALL=C.UTF-8 xprop -id "$window" "$property" 2>/dev/null | sed -n 's/^[^=]*= //p')
+  if [ "$actual" != "$expected" ]; then
+    echo "end_to_end: $property is ${actual:-unset}, not $expected" >&2
+    return 1
+  fi
+}
+
+# Mirrored, restyled or recaptioned, the window would not be found, or the
+# click would miss the button.
+"$program" -reverse -style windows -qwindowtitle X &
 app_pid=$!
 window=$(wait_for_window)
+expect_property "$window" _NET_WM_ICON_NAME '"zerbalune3.0"'
 # Button3, "Quitter", at 512, 24 with a size of 75 x 25.
 xdotool mousemove --window "$window" 549 36 click 1
-expect_exit_0 "Quitter"
+expect_exit_0 "Quitter, after starting with Qt's options"
+
+# No window manager maximizes it here, so the window keeps the rectangle that
+# restoring gives back.
+QT_FONT_DPI=144 "$program" &
+app_pid=$!
+window=$(wait_for_window)
+geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x "," y " " w "x" h}')
+if [ "$geometry" != "171,100 719x585" ]; then
+  echo "end_to_end: with a larger font setting the window is $geometry, not 171,100 719x585" >&2
+  exit 1
+fi
+python3 "$(dirname "$0")/close_window.py" "$window"
+expect_exit_0 "the close box, with a larger font setting"
 
 "$program" &
 app_pid=$!

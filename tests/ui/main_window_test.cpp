@@ -3,10 +3,13 @@
 #include "modal_answer.h"
 #include "test_main.h"
 #include "ui/main_window.h"
+#include "window_fixture.h"
 #include "ui/window_layout.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QElapsedTimer>
-#include <QHelpEvent>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,7 +18,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <memory>
 
 namespace {
 
@@ -63,6 +65,34 @@ QString FocusName() {
     return focus != nullptr ? focus->objectName() : QString();
 }
 
+// When the tooltip window shows and hides, in milliseconds after Start().
+class TipClock : public QObject {
+public:
+    TipClock() { QApplication::instance()->installEventFilter(this); }
+    ~TipClock() override { QApplication::instance()->removeEventFilter(this); }
+
+    void Start() { clock_.start(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->windowType() == Qt::ToolTip && clock_.isValid()) {
+            const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+            if (event->type() == QEvent::Show && shownAt < 0) {
+                shownAt = now;
+            } else if (event->type() == QEvent::Hide && shownAt >= 0 && hiddenAt < 0) {
+                hiddenAt = now;
+            }
+        }
+        return false;
+    }
+
+    double shownAt = -1;
+    double hiddenAt = -1;
+
+private:
+    QElapsedTimer clock_;
+};
+
 // Notes what the next modal box shows, then closes it with Escape.
 class BoxWatcher {
 public:
@@ -101,36 +131,30 @@ class MainWindowTest : public QObject {
 private:
     template <typename Control = QWidget>
     Control* Find(const QString& name) const {
-        auto* control = form_->findChild<Control*>(name);
-        if (control == nullptr) {
-            qFatal("no control named %s", qPrintable(name));
-        }
-        return control;
+        return window_.Find<Control>(name);
     }
     QLineEdit* Field(const QString& name) const { return Find<QLineEdit>(name); }
     QPlainTextEdit* Log() const { return Find<QPlainTextEdit>(QStringLiteral("Memo1")); }
     void Click(const QString& name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
     // Qt drops a move to where the pointer already is, so it comes from a corner.
     void RestPointerOn(QWidget* widget) const {
-        QTest::mouseMove(form_.get(), QPoint(1, 1));
+        QTest::mouseMove(Form(), QPoint(1, 1));
         QTest::mouseMove(widget);
     }
 
-    calc::CalculationState state_;
-    std::unique_ptr<masse::TForm1> form_;
+    masse::TForm1* Form() const { return window_.Form(); }
+
+    WindowFixture window_;
 
 private slots:
-    void init() {
-        state_ = calc::CalculationState{};
-        form_ = std::make_unique<masse::TForm1>(state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
+    void init() { QVERIFY(window_.Open()); }
 
     void cleanup() {
-        QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
-        form_.reset();
+        // The pointer leaves, so that no hint carries over to the next test.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(Form(), &leave);
+        QVERIFY(!QToolTip::isVisible());
+        window_.Close();
     }
 
     void initialFieldTexts_data() {
@@ -157,10 +181,10 @@ private slots:
     }
 
     void initialWindow() {
-        QCOMPARE(form_->windowTitle(),
+        QCOMPARE(Form()->windowTitle(),
                  QStringLiteral("calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"));
-        QVERIFY(form_->windowState() & Qt::WindowMaximized);
-        QCOMPARE(form_->normalGeometry(), QRect(171, 100, 719, 585));
+        QVERIFY(Form()->windowState() & Qt::WindowMaximized);
+        QCOMPARE(Form()->normalGeometry(), QRect(171, 100, 719, 585));
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
         QCOMPARE(Log()->toPlainText(), FirstLogLines);
         QCOMPARE(Log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -168,9 +192,9 @@ private slots:
     }
 
     void restoringGivesBackTheDesignRectangle() {
-        form_->showNormal();
-        QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(171, 100));
-        QTRY_COMPARE(form_->geometry().size(), QSize(719, 585));
+        Form()->showNormal();
+        QTRY_COMPARE(Form()->frameGeometry().topLeft(), QPoint(171, 100));
+        QTRY_COMPARE(Form()->geometry().size(), QSize(719, 585));
     }
 
     void controlsStayWhereTheyArePut_data() {
@@ -193,7 +217,7 @@ private slots:
         if (QFontMetrics(design).height() != masse::DesignDigitHeight) {
             QSKIP("the stand-in font's digits are not 13 pixels high here, so the window is scaled");
         }
-        form_->resize(1000, 900);
+        Form()->resize(1000, 900);
         QApplication::processEvents();
         const QRect actual = Find(control)->geometry();
         QCOMPARE(actual.topLeft(), box.topLeft());
@@ -208,7 +232,7 @@ private slots:
     void layoutFollowsTheLocaleScript() {
         // The right-to-left run sets this; the others run where scripts go left to right.
         const bool rightToLeft = qEnvironmentVariableIsSet("MASSE_TEST_RIGHT_TO_LEFT");
-        QCOMPARE(form_->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(Form()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         QCOMPARE(Field(QStringLiteral("Edit1"))->pos(), QPoint(40, 136));
         if (rightToLeft) {
             QCOMPARE(Field(QStringLiteral("Edit3"))->alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
@@ -230,12 +254,18 @@ private slots:
         }
     }
 
-    void edit3TakesTheFocusOnlyByAClick() {
+    void edit3TakesTheFocusOnlyByAClickAndTabsFromItsPlace() {
         Field(QStringLiteral("Edit1"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("Edit2"));
+        // Its place is between Edit1 and Edit2.
         Click(QStringLiteral("Edit3"));
         QCOMPARE(FocusName(), QStringLiteral("Edit3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("Edit2"));
+        Click(QStringLiteral("Edit3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), QStringLiteral("Edit1"));
     }
 
     void hints_data() {
@@ -260,50 +290,68 @@ private slots:
     void hints() {
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        QWidget* widget = Find(control);
-        const QPoint centre = widget->rect().center();
-        QHelpEvent rest(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
-        QApplication::sendEvent(widget, &rest);
+        RestPointerOn(Find(control));
         if (hint.isEmpty()) {
+            QTest::qWait(800);
             QVERIFY(!QToolTip::isVisible());
         } else {
-            QVERIFY(QToolTip::isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
             QCOMPARE(QToolTip::text(), hint);
         }
     }
 
     void hintShowsAfterRestAndHidesAfterItsTime() {
-        QWidget* edit6 = Find(QStringLiteral("Edit6"));
-        QElapsedTimer clock;
-        // This test runs before any other that shows a tooltip by resting the
-        // pointer, so no earlier tooltip makes this one come at once.
-        RestPointerOn(edit6);
-        clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-        const qint64 shownAfter = clock.elapsed();
-        QVERIFY2(shownAfter >= 450, qPrintable(QString::number(shownAfter)));
+        TipClock tip;
+        QTest::mouseMove(Form(), QPoint(1, 1));
+        tip.Start();
+        QTest::mouseMove(Find(QStringLiteral("Edit6")));
+        QTRY_VERIFY_WITH_TIMEOUT(tip.shownAt >= 0, 2000);
         QCOMPARE(QToolTip::text(), QStringLiteral("entrer le nombre d'entités  de ce troisieme élément "));
+        QTRY_VERIFY_WITH_TIMEOUT(tip.hiddenAt >= 0, 5000);
+        // The timers are precise: never early; late only by what a busy
+        // machine keeps them waiting.
+        QVERIFY2(tip.shownAt >= 499.5 && tip.shownAt < 650, qPrintable(QString::number(tip.shownAt)));
+        const double shownFor = tip.hiddenAt - tip.shownAt;
+        QVERIFY2(shownFor >= 2499.5 && shownFor < 2650, qPrintable(QString::number(shownFor)));
+    }
 
-        // Moving on to another hinted control while one shows brings its hint at once.
+    void movingOnToAnotherHintedControlShowsItsHintAtOnce() {
+        RestPointerOn(Find(QStringLiteral("Edit6")));
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
         QTest::mouseMove(Find(QStringLiteral("Edit5")));
-        clock.restart();
-        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("entrer le troisieme élément"), 2000);
-        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
-        clock.restart();
-        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
-        QVERIFY2(clock.elapsed() >= 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("entrer le troisieme élément"));
+    }
+
+    void reenteringWhereThePointerLeftShowsTheHint() {
+        QWidget* edit6 = Find(QStringLiteral("Edit6"));
+        RestPointerOn(edit6);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(Form(), &leave);
+        QVERIFY(!QToolTip::isVisible());
+        // Back at the same pixel: no move, only the entering.
+        const QPoint centre = edit6->rect().center();
+        QEnterEvent enter(centre, edit6->mapTo(Form(), centre), edit6->mapToGlobal(centre));
+        QApplication::sendEvent(edit6, &enter);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
     }
 
     void hintHidesAtOnce_data() {
         QTest::addColumn<int>("event");
-        QTest::newRow("key press") << int(QEvent::KeyPress);
-        QTest::newRow("click") << int(QEvent::MouseButtonPress);
-        QTest::newRow("wheel turn") << int(QEvent::Wheel);
-        QTest::newRow("pointer leaving") << int(QEvent::Leave);
+        QTest::addColumn<QString>("onto");  // for a move: the control without a hint
+        QTest::newRow("key press") << int(QEvent::KeyPress) << "";
+        QTest::newRow("click") << int(QEvent::MouseButtonPress) << "";
+        QTest::newRow("wheel turn") << int(QEvent::Wheel) << "";
+        QTest::newRow("pointer leaving") << int(QEvent::Leave) << "";
+        for (const char* unhinted : {"Edit9", "Edit12", "Button1", "Memo1"}) {
+            QTest::addRow("moving onto %s", unhinted) << int(QEvent::MouseMove) << unhinted;
+        }
     }
 
     void hintHidesAtOnce() {
         QFETCH(int, event);
+        QFETCH(QString, onto);
         QWidget* edit6 = Find(QStringLiteral("Edit6"));
         RestPointerOn(edit6);
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
@@ -321,12 +369,16 @@ private slots:
             QApplication::sendEvent(edit6, &wheel);
             break;
         }
+        case QEvent::MouseMove:
+            QTest::mouseMove(Find(onto));
+            break;
         default: {
             QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(form_.get(), &leave);
+            QApplication::sendEvent(Form(), &leave);
         }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1000);
+        // Gone before anything else happens, not after a fade.
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void validateInitialFormula() {
@@ -384,6 +436,83 @@ private slots:
         Field(field)->setText(mended);
         Click(QStringLiteral("Button2"));
         QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("249.7")));
+    }
+
+    // While "attention erreur" holds one run, a second command asked for by
+    // any path must not start inside it: the suspended run ends with its own
+    // formula and its block stays whole.
+    void noCommandStartsWhileOneWaitsInABox_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("throughAccessibility");  // else a direct click()
+        for (const char* button : {"Button1", "Button2", "Button3", "Button4"}) {
+            QTest::addRow("%s, accessibility press action", button) << button << true;
+            QTest::addRow("%s, clicked from code", button) << button << false;
+        }
+    }
+
+    void noCommandStartsWhileOneWaitsInABox() {
+        QFETCH(QString, button);
+        QFETCH(bool, throughAccessibility);
+        // Slot 4's count times the multiplier leaves 32 bits.
+        Field(QStringLiteral("Edit8"))->setText(QStringLiteral("2147483647"));
+        Field(QStringLiteral("Edit12"))->setText(QStringLiteral("2"));
+        QString boxText;
+        bool secondBox = false;
+        ModalAnswer answer([&](QWidget* box) {
+            boxText = box->findChild<QLabel*>()->text();
+            Field(QStringLiteral("Edit8"))->setText(QStringLiteral("1"));
+            // Should a second box open, it is closed so that the test goes on.
+            QTimer::singleShot(400, box, [box, &secondBox] {
+                QWidget* other = QApplication::activeModalWidget();
+                if (other != nullptr && other != box) {
+                    secondBox = true;
+                    other->close();
+                }
+            });
+            auto* pressed = Find<QPushButton>(button);
+            if (throughAccessibility) {
+                QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(pressed)->actionInterface();
+                actions->doAction(QAccessibleActionInterface::pressAction());
+            } else {
+                pressed->click();
+            }
+            // Qt presses on the accessibility action after a short delay.
+            QTest::qWait(600);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+
+        Click(QStringLiteral("Button2"));
+
+        QVERIFY(answer.Answered());
+        QCOMPARE(boxText, QStringLiteral("attention erreur"));
+        QVERIFY(!secondBox);
+        QVERIFY(Form()->isVisible());
+        QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("191.6")));
+        const QString log = Log()->toPlainText();
+        QVERIFY2(log.startsWith(FirstLogLines + WithSeparator(QStringLiteral(" calcul partiel de  M {Cu}X 1=63.54\n"))),
+                 qPrintable(log));
+        QCOMPARE(log.count(QStringLiteral(" calcul partiel de  M ")), 4);
+        QCOMPARE(log.count(QStringLiteral("on trouve M =")), 1);
+        QVERIFY2(log.contains(WithSeparator(QStringLiteral(" calcul partiel de  M {O}  X 2=31.9988\n"))),
+                 qPrintable(log));
+        QVERIFY2(log.endsWith(WithSeparator(QStringLiteral("on trouve M =191.6 g/mol\n")) + Rule + QLatin1Char('\n')),
+                 qPrintable(log));
+    }
+
+    // No silent cut of what is pasted, and the log takes the calculation's
+    // line whole however long it is.
+    void aLongPastedCountIsKeptWholeToTheLog() {
+        const QString count = QString(300000, QLatin1Char('0')) + QLatin1Char('1');
+        QApplication::clipboard()->setText(count);
+        QLineEdit* edit2 = Field(QStringLiteral("Edit2"));
+        edit2->setFocus();
+        edit2->selectAll();
+        QTest::keySequence(edit2, QKeySequence::Paste);
+        QCOMPARE(edit2->text().size(), count.size());
+
+        Click(QStringLiteral("Button2"));
+        QVERIFY(Log()->toPlainText().contains(QStringLiteral("\n calcul partiel de  M {Cu}X ") + count +
+                                              WithSeparator(QStringLiteral("=63.54\n"))));
     }
 
     void resetThenValidate() {
@@ -503,17 +632,17 @@ private slots:
     void closingEndsTheProgram() {
         QFETCH(bool, byQuitter);
         BoxWatcher question;
-        QTimer::singleShot(0, form_.get(), [this, byQuitter] {
+        QTimer::singleShot(0, Form(), [this, byQuitter] {
             if (byQuitter) {
                 Click(QStringLiteral("Button3"));
             } else {
-                form_->close();
+                Form()->close();
             }
         });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!question.Seen());
-        QVERIFY(!form_->isVisible());
+        QVERIFY(!Form()->isVisible());
     }
 };
 

@@ -52,6 +52,19 @@ private slots:
         masse::RunCommand([&] { ranAfterwards = true; });
         QVERIFY(ranAfterwards);
     }
+
+    // One that waits in a message box and is asked for again meanwhile.
+    void aCommandStartsNoOtherUntilItEnds() {
+        int runs = 0;
+        masse::RunCommand([&] {
+            ++runs;
+            masse::RunCommand([&] { ++runs; });
+        });
+        QCOMPARE(runs, 1);
+
+        masse::RunCommand([&] { ++runs; });
+        QCOMPARE(runs, 2);
+    }
 };
 
 MASSE_UI_TEST_MAIN(RunCommandTest)

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real main window on a fresh calculation state, shown and active: what
+// each test of the window starts from.
+#pragma once
+
+#include "calc/calculation.h"
+#include "ui/main_window.h"
+
+#include <QTest>
+
+#include <memory>
+
+class WindowFixture {
+public:
+    // False when the window does not become active.
+    bool Open() {
+        state_ = calc::CalculationState{};
+        form_ = std::make_unique<masse::TForm1>(state_);
+        form_->show();
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
+    void Close() { form_.reset(); }
+
+    masse::TForm1* Form() const { return form_.get(); }
+
+    template <typename Control = QWidget>
+    Control* Find(const QString& name) const {
+        auto* control = form_->findChild<Control*>(name);
+        if (control == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return control;
+    }
+
+private:
+    calc::CalculationState state_;
+    std::unique_ptr<masse::TForm1> form_;
+};
