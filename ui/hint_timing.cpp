@@ -48,14 +48,16 @@ public:
             break;
         }
         case QEvent::Leave:
+            // Leaving one control for another is an entering too; only the
+            // window's own leave means the pointer has gone.
             if (auto* widget = qobject_cast<QWidget*>(watched);
-                widget != nullptr && widget->isWindow() && widget->windowType() != Qt::ToolTip) {
+                widget != nullptr && widget->isWindow() && !IsTip(widget)) {
                 Forget();
             }
             break;
         case QEvent::Hide:
             // Qt hides the tip itself too, when the focus or the active window changes.
-            if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->windowType() == Qt::ToolTip) {
+            if (IsTip(qobject_cast<QWidget*>(watched))) {
                 fallAsleep_.stop();
             }
             break;
@@ -72,6 +74,8 @@ public:
     }
 
 private:
+    static bool IsTip(const QWidget* widget) { return widget != nullptr && widget->windowType() == Qt::ToolTip; }
+
     // Qt hands a move to the widget under the pointer; the hint is that of
     // the nearest one that has one, as Qt's own tooltip event would find it.
     static QWidget* HintedControl(QWidget* widget) {
@@ -84,7 +88,7 @@ private:
     }
 
     void PointerAt(QWidget* widget, const QPoint& globalPosition) {
-        if (widget->windowType() == Qt::ToolTip) {
+        if (IsTip(widget)) {
             return;
         }
         QWidget* control = HintedControl(widget);
@@ -127,7 +131,7 @@ private:
         // QToolTip::hideText() lets the tip linger for its fade; the tip is
         // the one tooltip window there is, and hiding it is immediate.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->windowType() == Qt::ToolTip && window->isVisible()) {
+            if (IsTip(window) && window->isVisible()) {
                 window->hide();
             }
         }

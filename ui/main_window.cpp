@@ -198,9 +198,9 @@ void TForm1::CreateLog() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Looking for a word boundary in a long run without one costs Qt time that
-    // grows with the square of the run (seconds for a pasted line of 10^5
-    // characters); breaking anywhere keeps the cost of a line in step with its
-    // length. The calculation's lines fit the width and never wrap.
+    // grows with the square of the run (a second for 10^5 characters, ten for
+    // 3 x 10^5); breaking anywhere keeps the cost of a line in step with its
+    // length. Lines of the usual length fit the width and never wrap.
     Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(Utf8(Memo1FirstLine) + QStringLiteral("\n\n"));

@@ -91,7 +91,7 @@ inline constexpr char Memo1FirstLine[] = "déroulement des calculs de cette mass
 // Tab passes over Edit3, which takes the focus only when clicked; from there
 // Tab and Shift+Tab go on from its place.
 inline constexpr const char* TabOrder[] = {
-    "Button1", "Edit1", "Edit3", "Edit2",   "Edit4",   "Edit5",  "Edit6",  "Edit7",  "Edit8",
+    "Button1", "Edit1", "Edit3", "Edit2",   "Edit4",   "Edit5",  "Edit6",  "Edit7", "Edit8",
     "Button2", "Edit9", "Memo1", "Button3", "Button4", "Edit10", "Edit11", "Edit12",
 };
 

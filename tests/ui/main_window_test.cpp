@@ -308,11 +308,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tip.shownAt >= 0, 2000);
         QCOMPARE(QToolTip::text(), QStringLiteral("entrer le nombre d'entités  de ce troisieme élément "));
         QTRY_VERIFY_WITH_TIMEOUT(tip.hiddenAt >= 0, 5000);
-        // The timers are precise: never early; late only by what a busy
-        // machine keeps them waiting.
-        QVERIFY2(tip.shownAt >= 499.5 && tip.shownAt < 650, qPrintable(QString::number(tip.shownAt)));
+        // Precise timers are never early and, on a machine not overloaded,
+        // late by a few milliseconds; coarse ones stray 5 % either way.
+        QVERIFY2(tip.shownAt >= 499.5 && tip.shownAt < 560, qPrintable(QString::number(tip.shownAt)));
         const double shownFor = tip.hiddenAt - tip.shownAt;
-        QVERIFY2(shownFor >= 2499.5 && shownFor < 2650, qPrintable(QString::number(shownFor)));
+        QVERIFY2(shownFor >= 2499.5 && shownFor < 2560, qPrintable(QString::number(shownFor)));
     }
 
     void movingOnToAnotherHintedControlShowsItsHintAtOnce() {
@@ -471,8 +471,8 @@ private slots:
             });
             auto* pressed = Find<QPushButton>(button);
             if (throughAccessibility) {
-                QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(pressed)->actionInterface();
-                actions->doAction(QAccessibleActionInterface::pressAction());
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pressed);
+                reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             } else {
                 pressed->click();
             }
@@ -489,14 +489,14 @@ private slots:
         QVERIFY(Form()->isVisible());
         QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("191.6")));
         const QString log = Log()->toPlainText();
-        QVERIFY2(log.startsWith(FirstLogLines + WithSeparator(QStringLiteral(" calcul partiel de  M {Cu}X 1=63.54\n"))),
-                 qPrintable(log));
+        const QString firstLine = WithSeparator(QStringLiteral(" calcul partiel de  M {Cu}X 1=63.54\n"));
+        QVERIFY2(log.startsWith(FirstLogLines + firstLine), qPrintable(log));
         QCOMPARE(log.count(QStringLiteral(" calcul partiel de  M ")), 4);
         QCOMPARE(log.count(QStringLiteral("on trouve M =")), 1);
         QVERIFY2(log.contains(WithSeparator(QStringLiteral(" calcul partiel de  M {O}  X 2=31.9988\n"))),
                  qPrintable(log));
-        QVERIFY2(log.endsWith(WithSeparator(QStringLiteral("on trouve M =191.6 g/mol\n")) + Rule + QLatin1Char('\n')),
-                 qPrintable(log));
+        const QString result = WithSeparator(QStringLiteral("on trouve M =191.6 g/mol\n"));
+        QVERIFY2(log.endsWith(result + Rule + QLatin1Char('\n')), qPrintable(log));
     }
 
     // No silent cut of what is pasted, and the log takes the calculation's
