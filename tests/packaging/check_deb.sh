@@ -46,4 +46,10 @@ outside=$(dpkg-deb -c "$package" | awk '{print $6}' | grep -v '^\./usr/' || true
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 dpkg-deb -x "$package" "$work/root"
+
+# A release whose changelog was not brought up to date; lintian lets it pass.
+version=$(dpkg-deb -f "$package" Version)
+changelog_version=$(zcat "$work/root/usr/share/doc/masse-molaire/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog's latest entry is $changelog_version, the package $version"
+
 "$(dirname "$0")/check_installed_tree.sh" "$work/root/usr" "$app_id"
