@@ -14,18 +14,25 @@ fail() {
   exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
-packages=("$work"/out/*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made no single .deb: ${packages[*]}"
-package=${packages[0]}
+package=$("$(dirname "$0")/build_deb.sh" "$build" "$work/out")
 
+# Prints the packages a control field names, one a line, without versions.
+field_packages() {
+  dpkg-deb -f "$package" "$1" | tr ',' '\n' | awk '{print $1}'
+}
+expect_in_field() {
+  local field=$1 needed
+  shift
+  for needed in "$@"; do
+    field_packages "$field" | grep -qx -- "$needed" || fail "$field does not name $needed: $(dpkg-deb -f "$package" "$field")"
+  done
+}
 # Qt links in its libraries, found from the program's symbols, and loads its
-# platform plugin at run time.
-depends=$(dpkg-deb -f "$package" Depends)
-echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
-  [[ ", $depends," =~ ,\ $needed[\ ,] ]] || fail "the package does not depend on $needed"
-done
+# platform plugins at run time; the window asks for the DejaVu faces by name.
+# Qt's Wayland plugin is recommended: without it Wayland desktops still run
+# the program through XWayland.
+expect_in_field Depends libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core
+expect_in_field Recommends qt6-wayland
 
 # Every dependency must be installable here: apt answers from the archive and
 # from what is installed, without installing anything.
@@ -39,4 +46,10 @@ outside=$(dpkg-deb -c "$package" | awk '{print $6}' | grep -v '^\./usr/' || true
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 dpkg-deb -x "$package" "$work/root"
+
+# A release whose changelog was not brought up to date; lintian lets it pass.
+version=$(dpkg-deb -f "$package" Version)
+changelog_version=$(zcat "$work/root/usr/share/doc/masse-molaire/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog's latest entry is $changelog_version, the package $version"
+
 "$(dirname "$0")/check_installed_tree.sh" "$work/root/usr" "$app_id"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks an installed tree the way a desktop uses it: the program, its menu
 # entry, the icon the entry names and the software-centre entry at their
-# standard places, the latter valid and pointing at the entry; then starts the
-# program from the entry on the X display in DISPLAY.
+# standard places, the latter valid and pointing at the entry, with the manual
+# page, the copyright notice and the changelog; then starts the program from
+# the entry on the X display in DISPLAY.
 # Usage: check_installed_tree.sh ROOT APP_ID
 #   ROOT: an installation prefix, or usr/ of an unpacked package.
 set -euo pipefail
@@ -18,6 +19,9 @@ fail() {
 [ -x "$root/bin/masse-molaire" ] || fail "no program at $root/bin/masse-molaire"
 [ -f "$entry" ] || fail "no menu entry at $entry"
 [ -f "$root/share/metainfo/$app_id.metainfo.xml" ] || fail "no metainfo file in $root/share/metainfo"
+for document in man/man1/masse-molaire.1.gz doc/masse-molaire/copyright doc/masse-molaire/changelog.gz; do
+  [ -f "$root/share/$document" ] || fail "no $document in $root/share"
+done
 
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
