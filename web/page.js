@@ -90,12 +90,14 @@ function quit() {
 }
 
 // Hints: drawn after the pointer has rested 500 ms on a control, shown for
-// 2500 ms; the next control's hint comes at once when the pointer goes
-// straight to it from a control whose hint shows; any key, click or wheel
-// turn hides it, as does the pointer leaving.
+// 2500 ms. Going from a control whose hint shows to another one brings the
+// next hint at once; crossing the few pixels between two controls does not
+// count as leaving. Any key, click or wheel turn hides the hint, as does the
+// pointer leaving the page.
 let wakeTimer = 0;
 let hideTimer = 0;
-let spentOn = null;  // a control whose hint has come and gone: not again until the pointer leaves it
+let spentOn = null;  // its hint has come and gone: not again until the pointer leaves it
+let switchUntil = 0;
 let pointer = { x: 0, y: 0 };
 
 function hideHint() {
@@ -123,6 +125,7 @@ function watchHints() {
     control.addEventListener("pointerenter", (event) => {
       pointer = { x: event.clientX, y: event.clientY };
       spentOn = null;
+      if (performance.now() < switchUntil) showHint(control);
     });
     control.addEventListener("pointermove", (event) => {
       pointer = { x: event.clientX, y: event.clientY };
@@ -130,19 +133,18 @@ function watchHints() {
       clearTimeout(wakeTimer);
       wakeTimer = setTimeout(() => showHint(control), HintWakeUpMs);
     });
-    control.addEventListener("pointerleave", (event) => {
-      const next = event.relatedTarget?.closest?.("[data-hint]");
-      const switching = !hint.hidden && next && next !== control;
+    control.addEventListener("pointerleave", () => {
+      switchUntil = hint.hidden ? 0 : performance.now() + HintWakeUpMs;
       hideHint();
       spentOn = null;
-      if (switching) {
-        pointer = { x: event.clientX, y: event.clientY };
-        showHint(next);
-      }
     });
   }
-  for (const type of ["keydown", "pointerdown", "wheel"]) addEventListener(type, hideHint, true);
-  document.documentElement.addEventListener("pointerleave", hideHint);
+  const hideForGood = () => {
+    switchUntil = 0;
+    hideHint();
+  };
+  for (const type of ["keydown", "pointerdown", "wheel"]) addEventListener(type, hideForGood, true);
+  document.documentElement.addEventListener("pointerleave", hideForGood);
 }
 
 function fieldTexts() {
