@@ -2,7 +2,7 @@
 // A static file server on 127.0.0.1 for the browser test and the benchmark,
 // which can stop and start again on the same port to cut the network.
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
 const types = {
@@ -14,8 +14,9 @@ const types = {
   ".svg": "image/svg+xml",
 };
 
-// Serves root; extraPages maps a path to the text of a page served from memory.
-export async function startServer(root, extraPages = {}, port = 0) {
+// Serves root; extraPages maps a path to the text of a page served from memory;
+// onServed, if given, hears of every file served with its bytes.
+export async function startServer(root, extraPages = {}, port = 0, onServed = () => {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     if (path in extraPages) {
@@ -29,9 +30,19 @@ export async function startServer(root, extraPages = {}, port = 0) {
       return;
     }
     try {
+      // Like most hosts, answers a revalidation of an unchanged file with 304.
+      const modified = (await stat(file)).mtime.toUTCString();
+      if (request.headers["if-modified-since"] === modified) {
+        response.writeHead(304, { "Last-Modified": modified }).end();
+        return;
+      }
       const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+      response.writeHead(200, {
+        "Content-Type": types[extname(file)] ?? "application/octet-stream",
+        "Last-Modified": modified,
+      });
       response.end(body);
+      onServed(path, body);
     } catch {
       response.writeHead(404).end();
     }
