@@ -26,6 +26,9 @@ const served = [];
 const server = await startServer(site, { "/blank.html": blankPage }, 0, (path, bytes) => served.push({ path, bytes }));
 const { browser, close } = await launchChromium("fr");
 
+const readyTime = (page) => page.waitForFunction(() => window.readyAt !== undefined).then(
+  () => page.evaluate(() => window.readyAt));
+
 // Milliseconds from the start of navigation to the page marking itself ready.
 async function firstVisit(url) {
   const context = await browser.createBrowserContext();
@@ -39,9 +42,7 @@ async function firstVisit(url) {
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
   });
   await page.goto(url);
-  await page.waitForFunction(() => window.readyAt !== undefined);
-  const readyAt = await page.evaluate(() => window.readyAt);
-  return { readyAt, page, context };
+  return { readyAt: await readyTime(page), page, context };
 }
 
 try {
@@ -79,10 +80,26 @@ try {
       await visit.context.close();
     }
   }
-  const ours = median(edition);
-  const floor = median(blank);
-  console.log(`\n== Navigation to ready, first visits, median of ${runs} each, by turns`);
-  console.log(`edition ${ours.toFixed(1)} ms, blank page with one button ${floor.toFixed(1)} ms: ${(ours / floor).toFixed(2)}× (target ≤ 1.2×)`);
+  const report = (title, ours, floor) => {
+    console.log(`\n== Navigation to ready, ${title}, median of ${runs} each, by turns`);
+    console.log(`edition ${ours.toFixed(1)} ms, blank page with one button ${floor.toFixed(1)} ms: ` +
+      `${(ours / floor).toFixed(2)}× (target ≤ 1.2×)`);
+  };
+  report("first visits", median(edition), median(blank));
+
+  // Later visits: each page reloaded in its own context, the edition from its
+  // service worker's cache, the blank page from the HTTP cache.
+  const visited = [await firstVisit(server.url), await firstVisit(`${server.url}blank.html`)];
+  await visited[0].page.evaluate(() => navigator.serviceWorker.ready);
+  const again = [[], []];
+  for (let run = 0; run < runs; ++run) {
+    for (const [index, { page }] of visited.entries()) {
+      await page.reload();
+      again[index].push(await readyTime(page));
+    }
+  }
+  for (const { context } of visited) await context.close();
+  report("later visits", median(again[0]), median(again[1]));
 } finally {
   await close();
   await server.stop();

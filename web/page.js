@@ -117,6 +117,9 @@ function showHint(control) {
   hint.style.left = `${pointer.x}px`;
   hint.style.top = `${pointer.y + 20}px`;
   hint.hidden = false;
+  // Kept inside the page, as a tooltip stays on the screen.
+  const overflow = hint.getBoundingClientRect().right - document.documentElement.clientWidth;
+  if (overflow > 0) hint.style.left = `${Math.max(0, pointer.x - overflow)}px`;
   hideTimer = setTimeout(hideHint, HintShowMs);
 }
 

@@ -339,6 +339,15 @@ test("Quitter closes a window the page was opened in by a script, and ends the p
     assert.match(await page.$eval("body", (body) => body.textContent), /vous pouvez fermer cet onglet/);
   });
 
+test("Chromium finds the edition installable: its manifest reads without errors", async ({ page }) => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await page.createCDPSession();
+  const manifest = await session.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  assert.equal(JSON.parse(manifest.data).lang, "fr");
+  assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+});
+
 test("after one visit the page opens and computes with the network cut", async ({ browser, url, server }) => {
   const page = await openPage(browser, url);
   await page.evaluate(() => navigator.serviceWorker.ready);
