@@ -155,7 +155,6 @@ function fieldTexts() {
 }
 
 watchHints();
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 
 const calculation = await LoadCalculation();
 readDecimalSeparator(calculation);
@@ -166,3 +165,5 @@ byId("Button2").addEventListener("click", command(() => playBack(calculation.run
 byId("Button3").addEventListener("click", command(quit));
 byId("Button4").addEventListener("click", command(() => showBox(calculation.aboutText(), false)));
 document.documentElement.dataset.ready = "";
+// Only once the page is ready, so that filling the offline cache does not slow the first visit.
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
