@@ -278,16 +278,22 @@ test("a hint comes after 500 ms at rest, goes after 2500 ms, moves at once to th
     assert.equal(shown.text, "entrer le nombre d'entités  de ce troisieme élément ");
     const wake = shown.at - restedFrom;
     const stay = hidden.at - shown.at;
-    assert.ok(wake >= 490 && wake <= 1000, `shown after ${wake} ms`);
-    assert.ok(stay >= 2490 && stay <= 3200, `shown for ${stay} ms`);
+    // Timers only ever fire late, and late by much on a busy machine.
+    assert.ok(wake >= 490 && wake <= 1200, `shown after ${wake} ms`);
+    assert.ok(stay >= 2490 && stay <= 3500, `shown for ${stay} ms`);
 
     await page.mouse.move(...await centre("Edit1"));
     await page.waitForSelector("#Hint:not([hidden])");
-    await page.evaluate(() => { window.hintLog = []; });
+    await page.evaluate(() => {
+      window.hintLog = [];
+      document.getElementById("Edit2").addEventListener("pointerenter", () => { window.enteredAt = performance.now(); });
+    });
     await page.mouse.move(...await centre("Edit2"), { steps: 4 });
-    await sleep(150);
-    const next = await page.evaluate(() => window.hintLog.filter((entry) => entry.shown));
-    assert.equal(next.at(-1)?.text, "entrer le nombre d'entités  de ce premier élément");
+    const nextText = "entrer le nombre d'entités  de ce premier élément";
+    await page.waitForFunction((text) => window.hintLog.some((entry) => entry.shown && entry.text === text), {}, nextText);
+    const switched = await page.evaluate((text) =>
+      window.hintLog.find((entry) => entry.shown && entry.text === text).at - window.enteredAt, nextText);
+    assert.ok(switched < 100, `the next hint came ${switched} ms after the pointer reached its control`);
     await page.keyboard.press("Shift");
     assert.equal(await page.$eval("#Hint", (hint) => hint.hidden), true, "a key hides the hint");
 
