@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "calc/bit_cast.h"
+
 namespace calc {
 
 namespace {
@@ -39,7 +41,7 @@ ExtendedFloat ExtendedFloat::Round(bool negative, Uint128 magnitude, int binaryE
 }
 
 ExtendedFloat ExtendedFloat::FromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & FractionMask;
     ExtendedFloat result;
@@ -77,7 +79,7 @@ double ExtendedFloat::ToDouble() const {
         return negative_ ? -magnitude : magnitude;
     }
     const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
-    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(biasedExponent) << 52 | (kept & FractionMask));
+    return BitCast<double>(sign | static_cast<std::uint64_t>(biasedExponent) << 52 | (kept & FractionMask));
 }
 
 int ExtendedFloat::BinaryExponent() const { return exponent_ + 63; }

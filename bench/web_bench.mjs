@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition's weight and start: every file a first visit fetches, raw
+// and as a gzip-serving host would send it; and the time from navigation to
+// ready (the page computes on VALIDER) against a blank page with one button,
+// both first visits in fresh browser contexts of the same Chromium, by turns.
+// Usage: node bench/web_bench.mjs <site folder> [runs]
+import { gzipSync } from "node:zlib";
+import { launchChromium } from "../tests/web/chromium.mjs";
+import { startServer } from "../tests/web/static_server.mjs";
+
+const [site, runsText = "15"] = process.argv.slice(2);
+const runs = Number(runsText);
+const blankPage = `<!DOCTYPE html>
+<html lang="fr"><head><meta charset="utf-8"><title>bouton</title></head>
+<body><button type="button">VALIDER</button>
+<script type="module">document.documentElement.dataset.ready = "";</script></body></html>`;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+
+const served = [];
+const server = await startServer(site, { "/blank.html": blankPage }, 0, (path, bytes) => served.push({ path, bytes }));
+const { browser, close } = await launchChromium("fr");
+
+const readyTime = (page) => page.waitForFunction(() => window.readyAt !== undefined).then(
+  () => page.evaluate(() => window.readyAt));
+
+// Milliseconds from the start of navigation to the page marking itself ready.
+async function firstVisit(url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    new MutationObserver((_, observer) => {
+      if (document.documentElement?.hasAttribute("data-ready")) {
+        window.readyAt = performance.now();
+        observer.disconnect();
+      }
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+  });
+  await page.goto(url);
+  return { readyAt: await readyTime(page), page, context };
+}
+
+try {
+  // One first visit, with its service worker given time to fill its cache.
+  const { page, context } = await firstVisit(server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.click("#Button2");
+  const result = await page.$eval("#Edit9", (field) => field.value);
+  await context.close();
+  const files = new Map();
+  for (const { path, bytes } of served) {
+    const entry = files.get(path) ?? { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length, fetches: 0 };
+    entry.fetches += 1;
+    files.set(path, entry);
+  }
+  console.log(`== First visit (VALIDER gave ${result}): files fetched, raw and gzip -9`);
+  let raw = 0;
+  let gzip = 0;
+  let allFetches = 0;
+  for (const [path, entry] of [...files].sort((a, b) => b[1].raw - a[1].raw)) {
+    console.log(`${path.padEnd(24)} ${String(entry.raw).padStart(7)} ${String(entry.gzip).padStart(7)}  fetched ${entry.fetches}×`);
+    raw += entry.raw;
+    gzip += entry.gzip;
+    allFetches += entry.fetches * entry.gzip;
+  }
+  console.log(`total, each file once: ${kb(raw)} raw, ${kb(gzip)} gzip (target ≤ 40 KB gzip)`);
+  console.log(`total with every fetch counted: ${kb(allFetches)} gzip`);
+
+  const edition = [];
+  const blank = [];
+  for (let run = 0; run < runs; ++run) {
+    for (const [url, times] of [[server.url, edition], [`${server.url}blank.html`, blank]]) {
+      const visit = await firstVisit(url);
+      times.push(visit.readyAt);
+      await visit.context.close();
+    }
+  }
+  const report = (title, ours, floor) => {
+    console.log(`\n== Navigation to ready, ${title}, median of ${runs} each, by turns`);
+    console.log(`edition ${ours.toFixed(1)} ms, blank page with one button ${floor.toFixed(1)} ms: ` +
+      `${(ours / floor).toFixed(2)}× (target ≤ 1.2×)`);
+  };
+  report("first visits", median(edition), median(blank));
+
+  // Later visits: each page reloaded in its own context, the edition from its
+  // service worker's cache, the blank page from the HTTP cache.
+  const visited = [await firstVisit(server.url), await firstVisit(`${server.url}blank.html`)];
+  await visited[0].page.evaluate(() => navigator.serviceWorker.ready);
+  const again = [[], []];
+  for (let run = 0; run < runs; ++run) {
+    for (const [index, { page }] of visited.entries()) {
+      await page.reload();
+      again[index].push(await readyTime(page));
+    }
+  }
+  for (const { context } of visited) await context.close();
+  report("later visits", median(again[0]), median(again[1]));
+} finally {
+  await close();
+  await server.stop();
+}

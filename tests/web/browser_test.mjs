@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition in headless Chromium, served from 127.0.0.1: the window's
+// layout and texts, the commands and their boxes, the keyboard, a hint's
+// timing, the offline reload, a phone's width and axe-core's audit. No page
+// may log an error to the console or see a request fail.
+// Usage: node browser_test.mjs <site folder> [part of a test's name]
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { launchChromium } from "./chromium.mjs";
+import { accessibleTexts, desktopLayout } from "./desktop_window.mjs";
+import { startServer } from "./static_server.mjs";
+
+const [site, only = ""] = process.argv.slice(2);
+const layout = await desktopLayout();
+const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const rule = "_".repeat(45);
+const closingBlock = (result) => [
+  rule, " en additionnant les résultats partiels ", " et en arrondissant au dixième ",
+  `on trouve M =${result} g/mol`, rule,
+];
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const problems = [];
+function watch(page) {
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("requestfailed", (request) => problems.push(`failed request: ${request.url()}`));
+  page.on("response", (response) => {
+    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+}
+
+async function openPage(browser, url, viewport = { width: 800, height: 650 }) {
+  const page = await browser.newPage();
+  watch(page);
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]");
+  return page;
+}
+
+const value = (page, id) => page.$eval(`#${id}`, (element) => element.value);
+const logLines = async (page) => (await value(page, "Memo1")).split("\n");
+const setField = (page, id, text) =>
+  page.$eval(`#${id}`, (element, typed) => { element.value = typed; }, text);
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? "");
+
+// The open box's caption, text, buttons and whether it carries the stop icon.
+async function openBox(page) {
+  await page.waitForSelector("#MessageBox[open]");
+  return page.$eval("#MessageBox", (box) => ({
+    caption: box.querySelector(".caption").textContent,
+    text: box.querySelector("#MessageText").textContent,
+    buttons: Array.from(box.querySelectorAll("button"), (button) => button.textContent),
+    stopIcon: getComputedStyle(box.querySelector(".stop-icon")).display !== "none",
+    modal: box.matches(":modal"),
+  }));
+}
+
+async function closeBox(page, key) {
+  if (key) await page.keyboard.press(key);
+  else await page.click("#MessageBox button");
+  await page.waitForSelector("#MessageBox:not([open])");
+}
+
+const tests = [];
+const test = (name, run) => tests.push({ name, run });
+
+test("the page has the window's controls, places, sizes, captions, texts, fonts and hints", async ({ page }) => {
+  const shown = await page.evaluate((names) => {
+    const form = document.getElementById("Form1").getBoundingClientRect();
+    return Object.fromEntries(names.map((name) => {
+      const element = document.getElementById(name);
+      const box = element.getBoundingClientRect();
+      return [name, {
+        left: box.left - form.left, top: box.top - form.top, width: box.width, height: box.height,
+        caption: element.textContent, text: element.value, hint: element.dataset.hint ?? null,
+        fontPixels: parseFloat(getComputedStyle(element).fontSize),
+        fontFamily: getComputedStyle(element).fontFamily,
+      }];
+    }));
+  }, Object.keys(layout.controls));
+  for (const [name, control] of Object.entries(layout.controls)) {
+    const { box } = control;
+    const on = shown[name];
+    assert.deepEqual([on.left, on.top], [box.left, box.top], `${name} position`);
+    if (name.startsWith("Label")) {
+      assert.equal(on.caption, control.caption, `${name} caption`);
+      // Sized to the caption; a stand-in font may only shrink, to keep within the design width.
+      assert.ok(on.fontPixels <= control.fontPixels && on.width <= box.width + 1, `${name} size`);
+      assert.equal(on.fontFamily.startsWith('"Nashville Medium"'), control.parenthesisFont, `${name} font`);
+      continue;
+    }
+    assert.deepEqual([on.width, on.height], [box.width, box.height], `${name} size`);
+    if (name.startsWith("Button")) {
+      assert.equal(on.caption, control.caption, `${name} caption`);
+      assert.equal(on.fontPixels, layout.defaultFontPixels, `${name} font`);
+    } else {
+      assert.equal(on.text, control.text, `${name} initial text`);
+      assert.equal(on.fontPixels, control.fontPixels, `${name} font`);
+    }
+    assert.equal(on.hint, control.hint ?? null, `${name} hint`);
+  }
+  const log = await page.evaluate(() => {
+    const group = document.getElementById("GroupBox1").getBoundingClientRect();
+    const form = document.getElementById("Form1").getBoundingClientRect();
+    const memo = document.getElementById("Memo1");
+    const box = memo.getBoundingClientRect();
+    return {
+      group: [group.left - form.left, group.top - form.top, group.width, group.height],
+      caption: document.querySelector("#GroupBox1 legend").textContent,
+      memo: [box.left - group.left, box.top - group.top, box.width, box.height],
+      fontPixels: parseFloat(getComputedStyle(memo).fontSize),
+      scrollBar: getComputedStyle(memo).overflowY,
+      text: memo.value,
+    };
+  });
+  const { groupBox, memo } = layout;
+  assert.deepEqual(log.group, [groupBox.box.left, groupBox.box.top, groupBox.box.width, groupBox.box.height]);
+  assert.equal(log.caption, groupBox.caption);
+  assert.deepEqual(log.memo, [memo.box.left, memo.box.top, memo.box.width, memo.box.height]);
+  assert.equal(log.fontPixels, memo.fontPixels);
+  assert.equal(log.scrollBar, "scroll");
+  assert.equal(log.text, `${memo.firstLine}\n\n`);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
+});
+
+test("every field, button and the log has the desktop's accessible name and description", async ({ page }) => {
+  const texts = await accessibleTexts();
+  for (const [name, expected] of Object.entries(texts)) {
+    const on = await page.$eval(`#${name}`, (element) => ({
+      label: element.getAttribute("aria-label"),
+      description: element.getAttribute("aria-description"),
+      caption: element.textContent,
+    }));
+    const control = layout.controls[name];
+    if (expected.name === null) {
+      assert.equal(on.label, null, `${name} is named by its caption`);
+    } else {
+      assert.equal(on.label, expected.name, `${name} name`);
+    }
+    const description = expected.description ?? control.hint.trim().replace(/\s+/g, " ");
+    assert.equal(on.description, description, `${name} description`);
+  }
+});
+
+for (const [language, separator] of [["fr", ","], ["en-US", "."]]) {
+  test(`VALIDER on the initial formula writes the ten lines and the result with "${separator}" (${language})`,
+    async ({ page }) => {
+      const before = await logLines(page);
+      await page.click("#Button2");
+      const n = (text) => text.replace(".", separator);
+      assert.deepEqual((await logLines(page)).slice(before.length - 1), [
+        " calcul partiel de  M {Cu}X 1=63.54", " calcul partiel de  M {S}  X 1=32.064",
+        " calcul partiel de  M {O}  X 4=63.9976", " calcul partiel de  M {H}  X 10=10.0797",
+        " calcul partiel de  M {O}  X 5=79.997", ...closingBlock("249.7"), "",
+      ].map(n));
+      assert.equal(await value(page, "Edit9"), n("249.7"));
+      const scrolledToEnd = await page.$eval("#Memo1", (memo) =>
+        memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 1);
+      assert.ok(scrolledToEnd, "the log shows its last line");
+    }, language);
+}
+
+test("Button1 has the focus at load, Tab walks the window's order, Shift+Tab walks back, Edit3 only by a click",
+  async ({ page }) => {
+    assert.equal(await focused(page), "Button1");
+    const walked = ["Button1"];
+    for (let i = 1; i < layout.tabOrder.length; ++i) {
+      await page.keyboard.press("Tab");
+      walked.push(await focused(page));
+    }
+    assert.deepEqual(walked, layout.tabOrder);
+    const back = [];
+    for (let i = 1; i < layout.tabOrder.length; ++i) {
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("Tab");
+      await page.keyboard.up("Shift");
+      back.push(await focused(page));
+    }
+    assert.deepEqual(back, layout.tabOrder.slice(0, -1).reverse());
+    await page.click("#Edit3");
+    assert.equal(await focused(page), "Edit3");
+    // Enter on a field presses no button: there is no default button.
+    await page.keyboard.press("Enter");
+    assert.equal(await value(page, "Edit9"), "249.7");
+  });
+
+test("commencer un calcul empties the formula and restarts the log; VALIDER then writes zeros", async ({ page }) => {
+  await page.click("#Button1");
+  const fields = await page.evaluate(() =>
+    Array.from({ length: 12 }, (_, i) => document.getElementById(`Edit${i + 1}`).value));
+  assert.deepEqual(fields, ["", "0", "", "0", "", "0", "", "0", "0", "", "0", "0"]);
+  assert.deepEqual(await logLines(page),
+    [" vous trouverez ici le détail des calculs ", "effectués par l ordinateur", ""]);
+  await page.click("#Button2");
+  assert.deepEqual((await logLines(page)).slice(2), [
+    " calcul partiel de  M {}X 0=0", ...Array(4).fill(" calcul partiel de  M {}  X 0=0"),
+    ...closingBlock("0,0"), "",
+  ]);
+});
+
+for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""]]) {
+  test(`a count of "${typed}" in ${field}: the error report, and nothing else changes`, async ({ page }) => {
+    await setField(page, field, typed);
+    const logBefore = await value(page, "Memo1");
+    await page.focus("#Button2");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await openBox(page), {
+      caption: "zerbalune3.0", text: `'${typed}' is not a valid integer value.`, buttons: ["OK"],
+      stopIcon: true, modal: true,
+    });
+    await closeBox(page, "Enter");
+    assert.equal(await value(page, "Memo1"), logBefore);
+    assert.equal(await value(page, "Edit9"), "249.7");
+    assert.equal(await value(page, field), typed);
+    assert.equal(await focused(page), "Button2", "the focus goes back where it was");
+  });
+}
+
+test("a count times the multiplier beyond 32 bits: \"attention erreur\", shown before the rest of the run",
+  async ({ page }) => {
+    await setField(page, "Edit8", "2147483647");
+    const before = await logLines(page);
+    await page.click("#Button2");
+    assert.deepEqual(await openBox(page), {
+      caption: "zerbalune3.0", text: "attention erreur", buttons: ["OK"], stopIcon: false, modal: true,
+    });
+    // While the box is up the page shows the run as far as the failed slot.
+    assert.deepEqual((await logLines(page)).slice(before.length - 1), [
+      " calcul partiel de  M {Cu}X 1=63,54", " calcul partiel de  M {S}  X 1=32,064",
+      " calcul partiel de  M {O}  X 4=63,9976", "",
+    ]);
+    assert.equal(await value(page, "Edit9"), "249.7");
+    // A click that reaches VALIDER while the box is open starts no second run.
+    await page.evaluate(() => document.getElementById("Button2").click());
+    await closeBox(page);
+    assert.deepEqual((await logLines(page)).slice(before.length + 2), [
+      " calcul partiel de  M {O}  X 5=79,997", ...closingBlock("239,6"), "",
+    ]);
+    assert.equal(await value(page, "Edit9"), "239,6");
+  });
+
+test("à propos shows the about box; Escape closes it and nothing else changes", async ({ page }) => {
+  const logBefore = await value(page, "Memo1");
+  await page.click("#Button4");
+  const box = await openBox(page);
+  assert.match(box.text, /^réalisé avec Emscripten \d+\.\d+\.\d+ \(Clang \d+\.\d+\.\d+\); outil destiné aux élèves de seconde de lycée$/);
+  assert.deepEqual({ ...box, text: "" }, {
+    caption: "zerbalune3.0", text: "", buttons: ["OK"], stopIcon: false, modal: true,
+  });
+  await closeBox(page, "Escape");
+  assert.equal(await value(page, "Memo1"), logBefore);
+  assert.equal(await value(page, "Edit9"), "249.7");
+});
+
+test("a hint comes after 500 ms at rest, goes after 2500 ms, moves at once to the next control, and not on Edit9 or Edit12",
+  async ({ page }) => {
+    await page.evaluate(() => {
+      window.hintLog = [];
+      const hint = document.getElementById("Hint");
+      new MutationObserver(() => window.hintLog.push({ at: performance.now(), shown: !hint.hidden, text: hint.textContent }))
+        .observe(hint, { attributes: true, attributeFilter: ["hidden"], childList: true });
+      document.getElementById("Edit6").addEventListener("pointermove", () => { window.restedFrom = performance.now(); });
+    });
+    const centre = async (id) => {
+      const box = await (await page.$(`#${id}`)).boundingBox();
+      return [box.x + box.width / 2, box.y + box.height / 2];
+    };
+    await page.mouse.move(...await centre("Edit6"));
+    await page.waitForFunction(() => window.hintLog.some((entry) => !entry.shown), { timeout: 6000 });
+    const { restedFrom, hintLog } = await page.evaluate(() => ({ restedFrom: window.restedFrom, hintLog: window.hintLog }));
+    const shown = hintLog.find((entry) => entry.shown);
+    const hidden = hintLog.find((entry) => !entry.shown);
+    assert.equal(shown.text, "entrer le nombre d'entités  de ce troisieme élément ");
+    const wake = shown.at - restedFrom;
+    const stay = hidden.at - shown.at;
+    // Timers only ever fire late, and late by much on a busy machine.
+    assert.ok(wake >= 490 && wake <= 1200, `shown after ${wake} ms`);
+    assert.ok(stay >= 2490 && stay <= 3500, `shown for ${stay} ms`);
+
+    await page.mouse.move(...await centre("Edit1"));
+    await page.waitForSelector("#Hint:not([hidden])");
+    await page.evaluate(() => {
+      window.hintLog = [];
+      document.getElementById("Edit2").addEventListener("pointerenter", () => { window.enteredAt = performance.now(); });
+    });
+    await page.mouse.move(...await centre("Edit2"), { steps: 4 });
+    const nextText = "entrer le nombre d'entités  de ce premier élément";
+    await page.waitForFunction((text) => window.hintLog.some((entry) => entry.shown && entry.text === text), {}, nextText);
+    const switched = await page.evaluate((text) =>
+      window.hintLog.find((entry) => entry.shown && entry.text === text).at - window.enteredAt, nextText);
+    assert.ok(switched < 100, `the next hint came ${switched} ms after the pointer reached its control`);
+    await page.keyboard.press("Shift");
+    assert.equal(await page.$eval("#Hint", (hint) => hint.hidden), true, "a key hides the hint");
+
+    for (const id of ["Edit9", "Edit12"]) {
+      await page.mouse.move(...await centre(id));
+      await sleep(900);
+      assert.equal(await page.$eval("#Hint", (hint) => hint.hidden), true, `no hint on ${id}`);
+    }
+  });
+
+test("on a phone held upright the whole window shrinks to the screen's width", async ({ browser, url }) => {
+  const page = await openPage(browser, url, { width: 360, height: 740, isMobile: true, hasTouch: true });
+  const fit = await page.evaluate(() => {
+    const form = document.getElementById("Form1").getBoundingClientRect();
+    const validate = document.getElementById("Button2").getBoundingClientRect();
+    return { width: form.width, scrollWidth: document.documentElement.scrollWidth, validateLeft: validate.left / form.width };
+  });
+  assert.ok(Math.abs(fit.width - 360) <= 1, `window ${fit.width} px wide`);
+  assert.ok(fit.scrollWidth <= 360, "nothing to scroll sideways");
+  assert.ok(Math.abs(fit.validateLeft - 440 / 719) < 0.01, "the layout keeps its proportions");
+  await page.tap("#Button2");
+  await page.waitForFunction(() => document.getElementById("Edit9").value === "249,7");
+  await page.close();
+});
+
+test("axe-core finds no violation, with and without a box open", async ({ page }) => {
+  await page.evaluate(axeSource);
+  const audit = async () => (await page.evaluate(() => window.axe.run())).violations
+    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+  assert.deepEqual(await audit(), []);
+  await page.click("#Button4");
+  await openBox(page);
+  assert.deepEqual(await audit(), []);
+  await closeBox(page);
+});
+
+test("Quitter closes a window the page was opened in by a script, and ends the program in any other tab",
+  async ({ browser, page, url }) => {
+    const opened = new Promise((resolve) => browser.once("targetcreated", resolve));
+    await page.evaluate((address) => { window.open(address); }, url);
+    const popup = await (await opened).page();
+    watch(popup);
+    await popup.waitForSelector("html[data-ready]");
+    const closed = new Promise((resolve) => popup.once("close", resolve));
+    await popup.click("#Button3");
+    await closed;
+
+    await page.click("#Button3");
+    assert.match(await page.$eval("body", (body) => body.textContent), /vous pouvez fermer cet onglet/);
+  });
+
+test("Chromium finds the edition installable: its manifest reads without errors", async ({ page }) => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await page.createCDPSession();
+  const manifest = await session.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  assert.equal(JSON.parse(manifest.data).lang, "fr");
+  assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+});
+
+test("after one visit the page opens and computes with the network cut", async ({ browser, url, server }) => {
+  const page = await openPage(browser, url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await server.stop();
+  try {
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    await page.click("#Button2");
+    assert.equal(await value(page, "Edit9"), "249,7");
+  } finally {
+    await server.restart();
+  }
+  await page.close();
+});
+
+async function main() {
+  let failures = 0;
+  const browsers = {};
+  let server = await startServer(site);
+  const serverControl = {
+    stop: () => server.stop(),
+    restart: async () => { server = await startServer(site, {}, port); },
+  };
+  const { port, url } = server;
+  try {
+    for (const { name, run } of tests.filter((t) => t.name.includes(only))) {
+      const language = name.match(/\((en-US)\)$/)?.[1] ?? "fr";
+      browsers[language] ??= await launchChromium(language);
+      const { browser } = browsers[language];
+      const page = await openPage(browser, url);
+      const before = problems.length;
+      try {
+        await run({ browser, page, url, server: serverControl });
+        if (problems.length > before) throw new Error(problems.slice(before).join("\n"));
+        console.log(`ok   ${name}`);
+      } catch (error) {
+        ++failures;
+        console.log(`FAIL ${name}\n${error.stack ?? error}`);
+      } finally {
+        if (!page.isClosed()) await page.close();
+      }
+    }
+  } finally {
+    for (const { close } of Object.values(browsers)) await close();
+    await server.stop();
+  }
+  console.log(failures === 0 ? "all passed" : `${failures} failed`);
+  process.exitCode = failures === 0 ? 0 : 1;
+}
+
+await main();

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A static file server on 127.0.0.1 for the browser test and the benchmark,
+// which can stop and start again on the same port to cut the network.
+import { createServer } from "node:http";
+import { readFile, stat } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+};
+
+// Serves root; extraPages maps a path to the text of a page served from memory;
+// onServed, if given, hears of every file served with its bytes.
+export async function startServer(root, extraPages = {}, port = 0, onServed = () => {}) {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    if (path in extraPages) {
+      response.writeHead(200, { "Content-Type": types[".html"] });
+      response.end(extraPages[path]);
+      return;
+    }
+    const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
+    if (!file.startsWith(normalize(root))) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      // Like most hosts, answers a revalidation of an unchanged file with 304.
+      const modified = (await stat(file)).mtime.toUTCString();
+      if (request.headers["if-modified-since"] === modified) {
+        response.writeHead(304, { "Last-Modified": modified }).end();
+        return;
+      }
+      const body = await readFile(file);
+      response.writeHead(200, {
+        "Content-Type": types[extname(file)] ?? "application/octet-stream",
+        "Last-Modified": modified,
+      });
+      response.end(body);
+      onServed(path, body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
+    stop: () => new Promise((resolve) => {
+      server.closeAllConnections();
+      server.close(resolve);
+    }),
+  };
+}

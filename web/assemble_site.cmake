@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copies the page next to the WebAssembly and writes the service worker, whose
+# cache name changes whenever any file of the edition does, so that browsers
+# that visited once fetch the new files.
+file(COPY_FILE ${ICON} ${SITE}/icon.svg ONLY_IF_DIFFERENT)
+foreach(page_file IN LISTS PAGE_FILES)
+  file(COPY_FILE ${SOURCE_DIR}/${page_file} ${SITE}/${page_file} ONLY_IF_DIFFERENT)
+endforeach()
+
+set(files ${PAGE_FILES} icon.svg masse_molaire.js masse_molaire.wasm)
+list(SORT files)
+set(digests "")
+set(quoted "")
+foreach(name IN LISTS files)
+  file(SHA256 ${SITE}/${name} digest)
+  string(APPEND digests "${name} ${digest}\n")
+  list(APPEND quoted "\"${name}\"")
+endforeach()
+# The page is kept under the folder's own address, which is how it is visited.
+list(TRANSFORM quoted REPLACE "^\"index.html\"$" "\"./\"")
+list(JOIN quoted ", " file_list)
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 CACHE_VERSION)
+set(CACHED_FILES ${file_list})
+configure_file(${SOURCE_DIR}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's behaviour on the page: the four commands, the message boxes,
+// the hints, the decimal separator and the fit to narrow screens.
+import LoadCalculation from "./masse_molaire.js";
+
+const WindowWidth = 719;
+const HintWakeUpMs = 500;
+const HintShowMs = 2500;
+
+const byId = (id) => document.getElementById(id);
+const fieldIds = Array.from({ length: 12 }, (_, i) => `Edit${i + 1}`);
+const memo = byId("Memo1");
+const box = byId("MessageBox");
+const hint = byId("Hint");
+
+// Phones held upright: the whole window shrinks to the screen's width.
+const form = byId("Form1");
+function fitToWidth() {
+  form.style.zoom = String(Math.min(1, document.documentElement.clientWidth / WindowWidth));
+}
+fitToWidth();
+addEventListener("resize", fitToWidth);
+
+// Stand-in fonts run wider than the design ones: a label that would reach past
+// its design width, into the next control, gets a smaller size.
+const labelWidths = { Label1: 377, Label2: 414, Label3: 61, Label4: 32, Label5: 32 };
+function fitLabels() {
+  for (const [id, width] of Object.entries(labelWidths)) {
+    const label = byId(id);
+    label.style.fontSize = "";
+    let pixels = parseFloat(getComputedStyle(label).fontSize);
+    while (pixels > 1 && label.offsetWidth > width) label.style.fontSize = `${--pixels}px`;
+  }
+}
+document.fonts.ready.then(fitLabels);
+
+// The log: one line per "\n". A line goes after the last line break, or after
+// a new one when the user typed after the last line.
+function appendLogLine(line) {
+  const text = memo.value;
+  memo.value = text === "" || text.endsWith("\n") ? `${text}${line}\n` : `${text}\n${line}`;
+  memo.scrollTop = memo.scrollHeight;
+}
+
+// Modal, as on the desktop: the rest of the page takes no input until OK.
+function showBox(text, isError) {
+  byId("MessageText").textContent = text;
+  box.classList.toggle("error", isError);
+  box.showModal();
+  return new Promise((resolve) => box.addEventListener("close", resolve, { once: true }));
+}
+
+// What a command did, applied in the order it did it; each box is waited for
+// before what came after it is shown.
+async function playBack(steps) {
+  for (const step of steps) {
+    if (step.kind === "set") byId(step.field).value = step.text;
+    else if (step.kind === "clear") memo.value = "";
+    else if (step.kind === "append") appendLogLine(step.text);
+    else await showBox(step.text, step.kind === "error");
+  }
+}
+
+// One command at a time: a click that arrives while another command's box is
+// still open is dropped, as the desktop drops input to a window behind a box.
+let busy = false;
+function command(run) {
+  return async () => {
+    if (busy) return;
+    busy = true;
+    try {
+      await run();
+    } finally {
+      busy = false;
+    }
+  };
+}
+
+// The decimal separator is the one the browser's preferred language writes.
+function readDecimalSeparator(calculation) {
+  const decimal = new Intl.NumberFormat(navigator.languages).formatToParts(0.5).find((part) => part.type === "decimal");
+  calculation.setDecimalSeparator(decimal ? decimal.value : ".");
+}
+
+// A tab the page did not open cannot be closed by the page: the program then
+// ends as closing would end it, and says the tab can go.
+function quit() {
+  window.close();
+  if (!window.closed) document.body.replaceChildren(byId("Closed").content.cloneNode(true));
+}
+
+// Hints: drawn after the pointer has rested 500 ms on a control, shown for
+// 2500 ms. Going from a control whose hint shows to another one brings the
+// next hint at once; crossing the few pixels between two controls does not
+// count as leaving. Any key, click or wheel turn hides the hint, as does the
+// pointer leaving the page.
+let wakeTimer = 0;
+let hideTimer = 0;
+let spentOn = null;  // its hint has come and gone: not again until the pointer leaves it
+let switchUntil = 0;
+let pointer = { x: 0, y: 0 };
+
+function hideHint() {
+  clearTimeout(wakeTimer);
+  clearTimeout(hideTimer);
+  if (!hint.hidden) {
+    spentOn = hint.owner;
+    hint.hidden = true;
+  }
+}
+
+function showHint(control) {
+  clearTimeout(wakeTimer);
+  clearTimeout(hideTimer);
+  hint.textContent = control.dataset.hint;
+  hint.owner = control;
+  hint.style.left = `${pointer.x}px`;
+  hint.style.top = `${pointer.y + 20}px`;
+  hint.hidden = false;
+  // Kept inside the page, as a tooltip stays on the screen.
+  const overflow = hint.getBoundingClientRect().right - document.documentElement.clientWidth;
+  if (overflow > 0) hint.style.left = `${Math.max(0, pointer.x - overflow)}px`;
+  hideTimer = setTimeout(hideHint, HintShowMs);
+}
+
+function watchHints() {
+  for (const control of document.querySelectorAll("[data-hint]")) {
+    control.addEventListener("pointerenter", (event) => {
+      pointer = { x: event.clientX, y: event.clientY };
+      spentOn = null;
+      if (performance.now() < switchUntil) showHint(control);
+    });
+    control.addEventListener("pointermove", (event) => {
+      pointer = { x: event.clientX, y: event.clientY };
+      if (!hint.hidden || spentOn === control) return;
+      clearTimeout(wakeTimer);
+      wakeTimer = setTimeout(() => showHint(control), HintWakeUpMs);
+    });
+    control.addEventListener("pointerleave", () => {
+      switchUntil = hint.hidden ? 0 : performance.now() + HintWakeUpMs;
+      hideHint();
+      spentOn = null;
+    });
+  }
+  const hideForGood = () => {
+    switchUntil = 0;
+    hideHint();
+  };
+  for (const type of ["keydown", "pointerdown", "wheel"]) addEventListener(type, hideForGood, true);
+  document.documentElement.addEventListener("pointerleave", hideForGood);
+}
+
+function fieldTexts() {
+  return fieldIds.map((id) => byId(id).value);
+}
+
+watchHints();
+
+const calculation = await LoadCalculation();
+readDecimalSeparator(calculation);
+addEventListener("languagechange", () => readDecimalSeparator(calculation));
+
+byId("Button1").addEventListener("click", command(() => playBack(calculation.resetCalculation(fieldTexts()))));
+byId("Button2").addEventListener("click", command(() => playBack(calculation.runCalculation(fieldTexts()))));
+byId("Button3").addEventListener("click", command(quit));
+byId("Button4").addEventListener("click", command(() => showBox(calculation.aboutText(), false)));
+document.documentElement.dataset.ready = "";
+// Only once the page is ready, so that filling the offline cache does not slow the first visit.
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
