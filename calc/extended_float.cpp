@@ -1,6 +1,7 @@
 #include "calc/extended_float.h"
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 
 namespace calc {
@@ -39,6 +40,7 @@ ExtendedFloat ExtendedFloat::Round(bool negative, Uint128 magnitude, int binaryE
 }
 
 ExtendedFloat ExtendedFloat::FromDouble(double value) {
+    assert(std::isfinite(value));
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & FractionMask;
@@ -80,9 +82,13 @@ double ExtendedFloat::ToDouble() const {
     return std::bit_cast<double>(sign | static_cast<std::uint64_t>(biasedExponent) << 52 | (kept & FractionMask));
 }
 
-int ExtendedFloat::BinaryExponent() const { return exponent_ + 63; }
+int ExtendedFloat::BinaryExponent() const {
+    assert(significand_ != 0);
+    return exponent_ + 63;
+}
 
 std::uint64_t ExtendedFloat::RoundedMagnitude() const {
+    assert(significand_ == 0 || exponent_ <= 0);
     if (significand_ == 0 || exponent_ < -64) return 0;  // below 0.5
     if (exponent_ >= 0) return significand_ << exponent_;
     return ShiftRightRounded(Uint128{0, significand_}, -exponent_).low;
@@ -94,6 +100,7 @@ ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) {
 }
 
 ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b) {
+    assert(b.significand_ != 0);
     const bool negative = a.negative_ != b.negative_;
     if (a.significand_ == 0) return ExtendedFloat::Round(negative, {}, 0);
     // Long division of a.significand × 2^127 by b.significand, one quotient bit
