@@ -46,7 +46,7 @@ ExtendedFloat ScaleByPowerOfTen(ExtendedFloat x, int power) {
 // in [2^e, 2^(e+1)) (checked binade by binade with 60-digit logarithms); it is
 // one too high only for some e from -681 down, of which the doubles, whose e
 // lies in [-1074, 1023], meet -681 and -877.
-constexpr int EstimatedExponentLimit = 108'854;
+[[maybe_unused]] constexpr int EstimatedExponentLimit = 108'854;  // read only by the assert
 
 // ⌊e × log10 2⌋ + 1, with log10 2 taken as 19728 / 65536; ToEighteenDigits
 // corrects an estimate one off either way. Right shifts of negative values
