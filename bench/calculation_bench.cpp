@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -29,10 +28,8 @@ private:
 void RunCalculationOnInitialFormula(benchmark::State& benchState) {
     calc::CalculationState state;
     SilentView view;
-    for (auto _ : benchState) {
-        calc::RunCalculation(state, view);
-        benchmark::DoNotOptimize(std::as_const(state.TotalMass));
-    }
+    // The calculation lives in another library: the compiler cannot drop the call.
+    for (auto _ : benchState) calc::RunCalculation(state, view);
 }
 
 // On the heap, so that no conversion is folded at compile time; never given to

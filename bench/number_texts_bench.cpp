@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/number_texts.h"
+#include "calc/parse_count.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "calc/calculation.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -7,8 +9,31 @@
 #include "calc/element_table.h"
 #include "calc/extended_float.h"
 #include "calc/number_texts.h"
+#include "calc/parse_count.h"
 
 namespace calc {
+
+constexpr int SlotCount = 5;
+
+// The member initialisers are the values the program starts with.
+struct CalculationState::Variables {
+    std::array<std::string, SlotCount> SlotSymbols{};
+    std::array<std::int32_t, SlotCount> SlotCounts{};
+    std::int32_t GroupMultiplier = 0;
+    std::array<double, SlotCount> SlotMasses{};
+    double TotalMass = 0.0;
+    bool GroupActive = false;
+    std::int32_t EffectiveCount = 0;
+    std::string EffectiveCountText;
+    double CountAsReal = 0.0;
+    double PartialMass = 0.0;
+    std::string PartialMassText;
+};
+
+CalculationState::CalculationState() : variables_(std::make_unique<Variables>()) {}
+CalculationState::~CalculationState() = default;
+CalculationState::CalculationState(CalculationState&&) noexcept = default;
+CalculationState& CalculationState::operator=(CalculationState&&) noexcept = default;
 
 namespace {
 
@@ -38,7 +63,7 @@ std::int32_t MultiplyCounts(std::int32_t count, std::int32_t multiplier) {
 }
 
 // One match of a slot's symbol with table entry `entry` (0-based).
-void ProcessSlot(CalculationState& state, CalculationView& view, int slot, int entry) {
+void ProcessSlot(CalculationState::Variables& state, CalculationView& view, int slot, int entry) {
     state.GroupActive = slot >= FirstGroupSlot && state.GroupMultiplier >= 2;
     state.EffectiveCount =
         state.GroupActive ? MultiplyCounts(state.SlotCounts[slot], state.GroupMultiplier) : state.SlotCounts[slot];
@@ -64,7 +89,8 @@ void ProcessSlot(CalculationState& state, CalculationView& view, int slot, int e
 
 }  // namespace
 
-void ResetCalculation(CalculationState& state, CalculationView& view) {
+void ResetCalculation(CalculationState& calculation, CalculationView& view) {
+    CalculationState::Variables& state = *calculation.variables_;
     view.ClearLog();
     view.AppendLogLine(" vous trouverez ici le détail des calculs ");
     view.AppendLogLine("effectués par l ordinateur");
@@ -78,7 +104,8 @@ void ResetCalculation(CalculationState& state, CalculationView& view) {
     state.SlotMasses.fill(0.0);
 }
 
-void RunCalculation(CalculationState& state, CalculationView& view) {
+void RunCalculation(CalculationState& calculation, CalculationView& view) {
+    CalculationState::Variables& state = *calculation.variables_;
     for (int slot = 0; slot < SlotCount; ++slot) state.SlotSymbols[slot] = view.FieldText(Slots[slot].symbol);
     for (int slot = 0; slot < SlotCount; ++slot) state.SlotCounts[slot] = ParseCount(view.FieldText(Slots[slot].count));
     state.GroupMultiplier = ParseCount(view.FieldText(Field::Edit12));

@@ -1,6 +1,7 @@
 #include "calc/decimal_digits.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 
 #include "calc/extended_float.h"
@@ -29,6 +30,7 @@ constexpr auto FivePowers = PowersOf<5, LargestExactPowerOfTen + 1>();
 // 10^power = 5^power × 2^power; exact up to 10^27, which covers every value the
 // calculation produces. Beyond, rounded at each step: sane digits for any other double.
 ExtendedFloat PowerOfTen(int power) {
+    assert(power >= 0);
     if (power > LargestExactPowerOfTen) {
         return PowerOfTen(LargestExactPowerOfTen) * PowerOfTen(power - LargestExactPowerOfTen);
     }
@@ -39,13 +41,25 @@ ExtendedFloat ScaleByPowerOfTen(ExtendedFloat x, int power) {
     return power >= 0 ? x * PowerOfTen(power) : x / PowerOfTen(-power);
 }
 
-// ⌊e × log10 2⌋ + 1, with log10 2 taken as 19728 / 65536. Right shifts of
-// negative values floor since C++20.
-int EstimatedDecimalExponent(int binaryExponent) { return ((binaryExponent * 19728) >> 16) + 1; }
+// |e| up to this keeps e × 19728 within 32 bits. Over that whole range the
+// estimate below is never more than one from the decimal exponent of a value
+// in [2^e, 2^(e+1)) (checked binade by binade with 60-digit logarithms); it is
+// one too high only for some e from -681 down, of which the doubles, whose e
+// lies in [-1074, 1023], meet -681 and -877.
+[[maybe_unused]] constexpr int EstimatedExponentLimit = 108'854;  // read only by the assert
+
+// ⌊e × log10 2⌋ + 1, with log10 2 taken as 19728 / 65536; ToEighteenDigits
+// corrects an estimate one off either way. Right shifts of negative values
+// floor since C++20.
+int EstimatedDecimalExponent(int binaryExponent) {
+    assert(binaryExponent >= -EstimatedExponentLimit && binaryExponent <= EstimatedExponentLimit);
+    return ((binaryExponent * 19728) >> 16) + 1;
+}
 
 }  // namespace
 
 EighteenDigits ToEighteenDigits(double x) {
+    assert(std::isfinite(x));
     if (x == 0.0) return {};
     const ExtendedFloat magnitude = ExtendedFloat::FromDouble(std::fabs(x));
     int exponent = EstimatedDecimalExponent(magnitude.BinaryExponent());
@@ -66,6 +80,8 @@ EighteenDigits ToEighteenDigits(double x) {
 }
 
 RoundedDigits RoundToDigits(EighteenDigits value, int count) {
+    assert(count >= 0 && count <= 17);
+    assert(value.digits == 0 || (value.digits >= PowersOfTen[17] && value.digits < PowersOfTen[18]));
     const std::uint64_t placeValue = PowersOfTen[static_cast<std::size_t>(18 - count)];
     std::uint64_t kept = value.digits / placeValue;
     // The next digit is 5 or more exactly when the dropped part is half a place or more.

@@ -1,9 +1,10 @@
 #include "calc/extended_float.h"
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 
-#include "calc/bit_cast.h"
+#include "bit_cast.h"
 
 namespace calc {
 
@@ -41,6 +42,7 @@ ExtendedFloat ExtendedFloat::Round(bool negative, Uint128 magnitude, int binaryE
 }
 
 ExtendedFloat ExtendedFloat::FromDouble(double value) {
+    assert(std::isfinite(value));
     const auto bits = BitCast<std::uint64_t>(value);
     const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & FractionMask;
@@ -82,9 +84,13 @@ double ExtendedFloat::ToDouble() const {
     return BitCast<double>(sign | static_cast<std::uint64_t>(biasedExponent) << 52 | (kept & FractionMask));
 }
 
-int ExtendedFloat::BinaryExponent() const { return exponent_ + 63; }
+int ExtendedFloat::BinaryExponent() const {
+    assert(significand_ != 0);
+    return exponent_ + 63;
+}
 
 std::uint64_t ExtendedFloat::RoundedMagnitude() const {
+    assert(significand_ == 0 || exponent_ <= 0);
     if (significand_ == 0 || exponent_ < -64) return 0;  // below 0.5
     if (exponent_ >= 0) return significand_ << exponent_;
     return ShiftRightRounded(Uint128{0, significand_}, -exponent_).low;
@@ -96,6 +102,7 @@ ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) {
 }
 
 ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b) {
+    assert(b.significand_ != 0);
     const bool negative = a.negative_ != b.negative_;
     if (a.significand_ == 0) return ExtendedFloat::Round(negative, {}, 0);
     // Long division of a.significand × 2^127 by b.significand, one quotient bit

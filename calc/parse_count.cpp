@@ -1,8 +1,6 @@
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "calc/parse_count.h"
 
-#include "calc/number_texts.h"
+#include <string>
 
 namespace calc {
 

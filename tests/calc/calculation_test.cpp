@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "calc/number_texts.h"
+#include "calc/parse_count.h"
 #include "recording_view.h"
+#include "tests/closing_block.h"
 
 namespace calc {
 namespace {
 
+using masse::testing::ClosingBlock;
 using testing::RecordingView;
 using Lines = std::vector<std::string>;
-
-const std::string Rule(45, '_');
-
-Lines ClosingBlock(const std::string& result) {
-    return {Rule, " en additionnant les résultats partiels ", " et en arrondissant au dixième ",
-            "on trouve M =" + result + " g/mol", Rule};
-}
 
 Lines Concat(Lines first, const Lines& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -34,74 +31,66 @@ protected:
     RecordingView view = RecordingView::WithInitialFormula();
 };
 
-TEST_F(Calculation, InitialFormulaLogsEachSlotAndTheRoundedTotal) {
+// The separator is the process-wide one the number texts use; texts below are
+// spelled with "." and shown with it.
+class InitialFormula : public Calculation, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string Shown(std::string text) const {
+        for (std::size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot + 1)) {
+            text.replace(dot, 1, GetParam());
+        }
+        return text;
+    }
+};
+
+TEST_P(InitialFormula, LogsEachSlotAndTheRoundedTotal) {
+    SetDecimalSeparator(GetParam());
     RunCalculation(state, view);
-    EXPECT_EQ(view.log, Concat({" calcul partiel de  M {Cu}X 1=63.54", " calcul partiel de  M {S}  X 1=32.064",
-                                " calcul partiel de  M {O}  X 4=63.9976", " calcul partiel de  M {H}  X 10=10.0797",
-                                " calcul partiel de  M {O}  X 5=79.997"},
-                               ClosingBlock("249.7")));
-    EXPECT_EQ(view[Field::Edit9], "249.7");
+    Lines expected;
+    for (const char* line : {" calcul partiel de  M {Cu}X 1=63.54", " calcul partiel de  M {S}  X 1=32.064",
+                             " calcul partiel de  M {O}  X 4=63.9976", " calcul partiel de  M {H}  X 10=10.0797",
+                             " calcul partiel de  M {O}  X 5=79.997"}) {
+        expected.push_back(Shown(line));
+    }
+    EXPECT_EQ(view.log, Concat(expected, ClosingBlock(Shown("249.7"))));
+    EXPECT_EQ(view[Field::Edit9], Shown("249.7"));
     EXPECT_TRUE(view.messages.empty());
 }
 
-TEST_F(Calculation, InitialFormulaWithACommaSeparator) {
-    SetDecimalSeparator(",");
-    RunCalculation(state, view);
-    EXPECT_EQ(view.log, Concat({" calcul partiel de  M {Cu}X 1=63,54", " calcul partiel de  M {S}  X 1=32,064",
-                                " calcul partiel de  M {O}  X 4=63,9976", " calcul partiel de  M {H}  X 10=10,0797",
-                                " calcul partiel de  M {O}  X 5=79,997"},
-                               ClosingBlock("249,7")));
-    EXPECT_EQ(view[Field::Edit9], "249,7");
-}
+INSTANTIATE_TEST_SUITE_P(Separators, InitialFormula, ::testing::Values(".", ","));
 
-TEST_F(Calculation, ReadsAndWritesInTheOrderTheWindowSees) {
-    RunCalculation(state, view);
-    const Lines expected{
-        "read Edit1", "read Edit3", "read Edit5", "read Edit7", "read Edit10",                 // symbols
-        "read Edit2", "read Edit4", "read Edit6", "read Edit8", "read Edit11", "read Edit12",  // counts
-        "read Edit1", "read Edit2", "append  calcul partiel de  M {Cu}X 1=63.54",
-        "read Edit3", "read Edit4", "append  calcul partiel de  M {S}  X 1=32.064",
-        "read Edit5", "read Edit6", "append  calcul partiel de  M {O}  X 4=63.9976",
-        "read Edit7", "append  calcul partiel de  M {H}  X 10=10.0797",  // a group count is not read back
-        "read Edit10", "append  calcul partiel de  M {O}  X 5=79.997",
-        "set Edit9=249.7", "append " + Rule, "append  en additionnant les résultats partiels ",
-        "append  et en arrondissant au dixième ", "read Edit9", "append on trouve M =249.7 g/mol", "append " + Rule};
-    EXPECT_EQ(view.calls, expected);
-}
+// A result field that, like a narrow window field, keeps only four characters.
+class ShortResultView : public RecordingView {
+public:
+    void SetFieldText(Field field, const std::string& text) override {
+        RecordingView::SetFieldText(field, field == Field::Edit9 ? text.substr(0, 4) : text);
+    }
+};
 
-TEST_F(Calculation, LeavesItsVariablesAsTheLastSlotSetThem) {
-    RunCalculation(state, view);
-    EXPECT_EQ(state.SlotSymbols, (std::array<std::string, 5>{"Cu", "S", "O", "H", "O"}));
-    EXPECT_EQ(state.SlotCounts, (std::array<std::int32_t, 5>{1, 1, 4, 2, 1}));
-    EXPECT_EQ(state.GroupMultiplier, 5);
-    EXPECT_EQ(state.SlotMasses, (std::array<double, 5>{63.54, 32.064, 15.9994, 1.00797, 15.9994}));
-    EXPECT_TRUE(state.GroupActive);
-    EXPECT_EQ(state.EffectiveCount, 5);
-    EXPECT_EQ(state.EffectiveCountText, "5");
-    EXPECT_EQ(state.CountAsReal, 5.0);
-    EXPECT_EQ(state.PartialMassText, "79.997");
-    EXPECT_NEAR(state.TotalMass, 249.6783, 1e-9);
+TEST_F(Calculation, ClosingLineShowsTheResultFieldAsItHoldsIt) {
+    ShortResultView shortView;
+    shortView.fields = view.fields;
+    RunCalculation(state, shortView);
+    EXPECT_EQ(shortView[Field::Edit9], "249.");
+    ASSERT_GE(shortView.log.size(), 5u);
+    EXPECT_EQ(Lines(shortView.log.end() - 5, shortView.log.end()), ClosingBlock("249."));
 }
 
 TEST_F(Calculation, ResetEmptiesTheFormulaAndRestartsTheLog) {
     view.log = {"déroulement des calculs de cette masse molaire", ""};
     RunCalculation(state, view);
-    const double total = state.TotalMass;
-    view.calls.clear();
 
     ResetCalculation(state, view);
-    EXPECT_EQ(view.calls, (Lines{"clear", "append  vous trouverez ici le détail des calculs ",
-                                 "append effectués par l ordinateur", "set Edit1=", "set Edit3=", "set Edit5=",
-                                 "set Edit7=", "set Edit10=", "set Edit2=0", "set Edit4=0", "set Edit6=0",
-                                 "set Edit8=0", "set Edit9=0", "set Edit11=0", "set Edit12=0"}));
+    EXPECT_EQ(view.fields, (std::array<std::string, 12>{"", "0", "", "0", "", "0", "", "0", "0", "", "0", "0"}));
     EXPECT_EQ(view.log, (Lines{" vous trouverez ici le détail des calculs ", "effectués par l ordinateur"}));
-    EXPECT_FALSE(state.GroupActive);
-    EXPECT_EQ(state.SlotSymbols, (std::array<std::string, 5>{}));
-    EXPECT_EQ(state.SlotMasses, (std::array<double, 5>{}));
-    // A new calculation only clears what the next run does not overwrite anyway.
-    EXPECT_EQ(state.SlotCounts, (std::array<std::int32_t, 5>{1, 1, 4, 2, 1}));
-    EXPECT_EQ(state.GroupMultiplier, 5);
-    EXPECT_EQ(state.TotalMass, total);
+    EXPECT_TRUE(view.messages.empty());
+
+    // The next run forgets the earlier formula and its total.
+    view[Field::Edit1] = "H";
+    view[Field::Edit2] = "2";
+    RunCalculation(state, view);
+    EXPECT_EQ(view[Field::Edit9], "2.0");
+    EXPECT_EQ(view.log[2], " calcul partiel de  M {H}X 2=2.01594");
 }
 
 TEST_F(Calculation, RunAfterResetFindsTheEmptyEntryInEverySlot) {
@@ -170,6 +159,7 @@ TEST_P(BadCount, StopsTheRunBeforeAnythingIsWritten) {
     view.log = {"déroulement des calculs de cette masse molaire", ""};
     view[Field::Edit9] = "old";
     view[Field::Edit6] = GetParam();
+    const std::array<std::string, 12> fieldsBefore = view.fields;
     try {
         RunCalculation(state, view);
         FAIL() << "no conversion error";
@@ -177,8 +167,8 @@ TEST_P(BadCount, StopsTheRunBeforeAnythingIsWritten) {
         EXPECT_EQ(error.what(), "'" + std::string(GetParam()) + "' is not a valid integer value");
     }
     EXPECT_EQ(view.log, (Lines{"déroulement des calculs de cette masse molaire", ""}));
-    EXPECT_EQ(view[Field::Edit9], "old");
-    for (const std::string& call : view.calls) EXPECT_EQ(call.rfind("read ", 0), 0u) << call;
+    EXPECT_EQ(view.fields, fieldsBefore);
+    EXPECT_TRUE(view.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadCount, ::testing::Values("abc", "", "1.5", "deux", "2147483648"));

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "calc/parse_count.h"
+
 namespace calc {
 namespace {
 

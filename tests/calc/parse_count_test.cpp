@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/number_texts.h"
+#include "calc/parse_count.h"
 
 namespace calc {
 namespace {

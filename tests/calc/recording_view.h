@@ -1,5 +1,5 @@
-// A CalculationView without a window: holds the twelve field texts and the
-// log, and records every call in order so tests can check the sequence.
+// A CalculationView without a window: holds the twelve field texts, the log
+// and the messages shown, as a user would see them.
 #pragma once
 
 #include <array>
@@ -10,8 +10,6 @@
 #include "calc/calculation.h"
 
 namespace calc::testing {
-
-inline std::string FieldName(Field field) { return "Edit" + std::to_string(static_cast<int>(field) + 1); }
 
 class RecordingView : public CalculationView {
 public:
@@ -24,20 +22,10 @@ public:
 
     std::string& operator[](Field field) { return fields[static_cast<std::size_t>(field)]; }
 
-    std::string FieldText(Field field) const override {
-        calls.push_back("read " + FieldName(field));
-        return fields[static_cast<std::size_t>(field)];
-    }
-    void SetFieldText(Field field, const std::string& text) override {
-        calls.push_back("set " + FieldName(field) + "=" + text);
-        fields[static_cast<std::size_t>(field)] = text;
-    }
-    void ClearLog() override {
-        calls.push_back("clear");
-        log.clear();
-    }
+    std::string FieldText(Field field) const override { return fields[static_cast<std::size_t>(field)]; }
+    void SetFieldText(Field field, const std::string& text) override { fields[static_cast<std::size_t>(field)] = text; }
+    void ClearLog() override { log.clear(); }
     void AppendLogLine(const std::string& line) override {
-        calls.push_back("append " + line);
         if (appendsBeforeFailure == 0) {
             appendsBeforeFailure = -1;
             throw std::runtime_error("append failed");
@@ -45,15 +33,11 @@ public:
         if (appendsBeforeFailure > 0) --appendsBeforeFailure;
         log.push_back(line);
     }
-    void ShowMessage(const std::string& text) override {
-        calls.push_back("message " + text);
-        messages.push_back(text);
-    }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
     std::array<std::string, 12> fields{};
     std::vector<std::string> log;
     std::vector<std::string> messages;
-    mutable std::vector<std::string> calls;
     // When n >= 0, the append after n successful ones throws, once.
     int appendsBeforeFailure = -1;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/number_texts.h"
+#include "calc/parse_count.h"
 #include "tests/fuzz/reference_parse_count.h"
 
 namespace {

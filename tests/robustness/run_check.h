@@ -13,7 +13,9 @@
 
 #include "calc/calculation.h"
 #include "calc/number_texts.h"
+#include "calc/parse_count.h"
 #include "tests/calc/recording_view.h"
+#include "tests/closing_block.h"
 #include "tests/robustness/expected_run.h"
 
 namespace masse::robustness {
@@ -102,11 +104,8 @@ inline std::optional<std::string> CheckRun(calc::CalculationState& state, const 
 
     const std::string result = view.fields[8];
     if (auto problem = check::Result(result, expected.total)) return problem;
-    const std::string rule(45, '_');
     const std::vector<std::string> closing(view.log.end() - 5, view.log.end());
-    const std::vector<std::string> expectedClosing{rule, " en additionnant les résultats partiels ",
-                                                   " et en arrondissant au dixième ",
-                                                   "on trouve M =" + result + " g/mol", rule};
+    const std::vector<std::string> expectedClosing = masse::testing::ClosingBlock(result);
     for (std::size_t i = 0; i < closing.size(); ++i) {
         if (closing[i] != expectedClosing[i]) return Differ("closing line", closing[i], expectedClosing[i]);
     }

@@ -2,6 +2,7 @@
 #include "calc/number_texts.h"
 #include "modal_answer.h"
 #include "test_main.h"
+#include "tests/closing_block.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 #include "ui/window_layout.h"
@@ -22,7 +23,6 @@
 namespace {
 
 const QString FirstLogLines = QStringLiteral("déroulement des calculs de cette masse molaire\n\n");
-const QString Rule = QStringLiteral("_____________________________________________");
 
 // The separator this run's locale gives; the comma run sets it.
 QString ExpectedSeparator() {
@@ -41,13 +41,9 @@ QString InitialFormulaBlock() {
         QStringLiteral(" calcul partiel de  M {O}  X 4=63.9976"),
         QStringLiteral(" calcul partiel de  M {H}  X 10=10.0797"),
         QStringLiteral(" calcul partiel de  M {O}  X 5=79.997"),
-        Rule,
-        QStringLiteral(" en additionnant les résultats partiels "),
-        QStringLiteral(" et en arrondissant au dixième "),
-        QStringLiteral("on trouve M =249.7 g/mol"),
-        Rule,
     };
-    return WithSeparator(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return WithSeparator(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         QString::fromStdString(masse::testing::ClosingText("249.7")));
 }
 
 // Types text as key presses carrying it, which QTest::keyClicks cannot do
@@ -529,11 +525,9 @@ private slots:
 
         Click(QStringLiteral("Button2"));
         const QString zeroLine = QStringLiteral(" calcul partiel de  M {}  X 0=0\n");
-        const QString block = QStringLiteral(" calcul partiel de  M {}X 0=0\n") + zeroLine.repeated(4) + Rule +
-                              QStringLiteral("\n en additionnant les résultats partiels \n et en arrondissant au "
-                                             "dixième \non trouve M =") +
-                              WithSeparator(QStringLiteral("0.0")) + QStringLiteral(" g/mol\n") + Rule +
-                              QLatin1Char('\n');
+        const QString block =
+            QStringLiteral(" calcul partiel de  M {}X 0=0\n") + zeroLine.repeated(4) +
+            QString::fromStdString(masse::testing::ClosingText(WithSeparator(QStringLiteral("0.0")).toStdString()));
         QCOMPARE(Log()->toPlainText(), afterReset + block);
         QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("0.0")));
     }

@@ -1,5 +1,5 @@
 // Whatever a command throws ends in the error report, and the program goes on.
-#include "calc/number_texts.h"
+#include "calc/parse_count.h"
 #include "modal_answer.h"
 #include "test_main.h"
 

@@ -1,18 +1,12 @@
-// Conversions between numbers and the texts the user types and reads.
+// The texts of numbers: the counts and masses the calculation writes, and the
+// decimal separator they use.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace calc {
-
-// A text that does not hold what was asked for, e.g. a count that is not an integer.
-class EConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The process-wide decimal separator used by GeneralText and FixedText: one
 // character, UTF-8 encoded. "." until set.
@@ -22,11 +16,6 @@ void SetDecimalSeparator(std::string separator);
 // The separator to use for a locale's decimal-separator setting: the setting
 // itself when it is exactly one character, "." otherwise.
 std::string DecimalSeparatorFromSetting(std::string_view setting);
-
-// A signed 32-bit integer as typed: leading spaces, then a decimal number with
-// an optional sign, or a hexadecimal one after "$", "x", "X", "0x" or "0X".
-// Throws EConvertError naming the text otherwise.
-std::int32_t ParseCount(std::string_view text);
 
 // Decimal digits with a leading "-" when negative.
 std::string CountText(std::int32_t value);

@@ -2,8 +2,7 @@
 // two operations behind the window's buttons.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace calc {
@@ -24,29 +23,30 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
-inline constexpr int SlotCount = 5;
+// The calculation's variables, which only the two operations below see. The
+// program keeps exactly one, for its whole lifetime; a new one holds the
+// values the program starts with.
+class CalculationState {
+public:
+    CalculationState();
+    ~CalculationState();
+    CalculationState(CalculationState&&) noexcept;
+    CalculationState& operator=(CalculationState&&) noexcept;
 
-// The calculation's variables. The program keeps exactly one, for its whole
-// lifetime; the member initialisers are the values it starts with.
-struct CalculationState {
-    std::array<std::string, SlotCount> SlotSymbols{};
-    std::array<std::int32_t, SlotCount> SlotCounts{};
-    std::int32_t GroupMultiplier = 0;
-    std::array<double, SlotCount> SlotMasses{};
-    double TotalMass = 0.0;
-    bool GroupActive = false;
-    std::int32_t EffectiveCount = 0;
-    std::string EffectiveCountText;
-    double CountAsReal = 0.0;
-    double PartialMass = 0.0;
-    std::string PartialMassText;
+    struct Variables;  // calculation.cpp
+
+private:
+    friend void ResetCalculation(CalculationState& state, CalculationView& view);
+    friend void RunCalculation(CalculationState& state, CalculationView& view);
+
+    std::unique_ptr<Variables> variables_;
 };
 
 // "commencer un calcul de masse molaire": empties the formula and restarts the log.
 void ResetCalculation(CalculationState& state, CalculationView& view);
 
 // "VALIDER": computes the formula's molar mass, logging each partial mass.
-// Throws EConvertError, before writing anything, when a count is not an integer.
+// Throws EConvertError (parse_count.h), before writing anything, when a count is not an integer.
 void RunCalculation(CalculationState& state, CalculationView& view);
 
 }  // namespace calc

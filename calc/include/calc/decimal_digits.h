@@ -15,7 +15,7 @@ struct EighteenDigits {
     int exponent = 0;
 };
 
-// x must be finite.
+// x must be finite (asserted).
 EighteenDigits ToEighteenDigits(double x);
 
 // 0.digits × 10^exponent, with no trailing zeros; no digits means zero.
@@ -24,8 +24,9 @@ struct RoundedDigits {
     int exponent = 0;
 };
 
-// Keeps count digits (0 to 17) of the 18, adding one in the last kept place
-// when the next digit is 5 or more.
+// Keeps count digits (0 to 17, asserted) of the 18, adding one in the last
+// kept place when the next digit is 5 or more. value must be as
+// ToEighteenDigits gives it: digits in [10^17, 10^18), or zero (asserted).
 RoundedDigits RoundToDigits(EighteenDigits value, int count);
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <compare>
 #include <cstdint>
 
@@ -38,10 +39,13 @@ constexpr Uint128 Add(Uint128 a, Uint128 b, bool& carry) {
 
 // a - b for a >= b.
 constexpr Uint128 Subtract(Uint128 a, Uint128 b) {
+    assert(a >= b);
     return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
 }
 
+// The shifts take any count from 0 on; from 128 on nothing is left.
 constexpr Uint128 ShiftLeft(Uint128 a, int count) {
+    assert(count >= 0);
     if (count == 0) return a;
     if (count >= 128) return {};
     if (count >= 64) return {a.low << (count - 64), 0};
@@ -49,14 +53,16 @@ constexpr Uint128 ShiftLeft(Uint128 a, int count) {
 }
 
 constexpr Uint128 ShiftRight(Uint128 a, int count) {
+    assert(count >= 0);
     if (count == 0) return a;
     if (count >= 128) return {};
     if (count >= 64) return {0, a.high >> (count - 64)};
     return {a.high >> count, (a.low >> count) | (a.high << (64 - count))};
 }
 
-// The bits that ShiftRight(a, count) drops.
+// The bits that ShiftRight(a, count) drops; count from 0 on.
 constexpr Uint128 LowBits(Uint128 a, int count) {
+    assert(count >= 0);
     if (count >= 128) return a;
     if (count >= 64) return {a.high & ((std::uint64_t{1} << (count - 64)) - 1), a.low};
     return {0, a.low & ((std::uint64_t{1} << count) - 1)};
@@ -64,6 +70,7 @@ constexpr Uint128 LowBits(Uint128 a, int count) {
 
 // a >> count, rounded to nearest with ties to even; count from 1 to 127.
 constexpr Uint128 ShiftRightRounded(Uint128 a, int count) {
+    assert(count >= 1 && count <= 127);
     const Uint128 kept = ShiftRight(a, count);
     const Uint128 dropped = LowBits(a, count);
     const Uint128 half = ShiftLeft(Uint128{0, 1}, count - 1);
