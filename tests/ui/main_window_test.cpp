@@ -491,8 +491,9 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("on trouve M =")), 1);
         QVERIFY2(log.contains(WithSeparator(QStringLiteral(" calcul partiel de  M {O}  X 2=31.9988\n"))),
                  qPrintable(log));
-        const QString result = WithSeparator(QStringLiteral("on trouve M =191.6 g/mol\n"));
-        QVERIFY2(log.endsWith(result + Rule + QLatin1Char('\n')), qPrintable(log));
+        const QString closing = QString::fromStdString(
+            masse::testing::ClosingText(WithSeparator(QStringLiteral("191.6")).toStdString()));
+        QVERIFY2(log.endsWith(closing), qPrintable(log));
     }
 
     // No silent cut of what is pasted, and the log takes the calculation's
