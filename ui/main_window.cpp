@@ -46,11 +46,13 @@ void AskForFallbackFonts() {
 QString InstalledFace(const char* family, const QStringList& installed) {
     const QString design = Utf8(family);
     for (const QString& face : QStringList{design} + QFont::substitutes(design)) {
-        const auto found = std::find_if(installed.begin(), installed.end(), [&face](const QString& name) {
-            return name.compare(face, Qt::CaseInsensitive) == 0;
-        });
-        if (found != installed.end()) {
-            return *found;
+        for (const QString& name : installed) {
+            // A family that more than one foundry makes is listed as "Family [Foundry]";
+            // asked for without the foundry, Qt picks among them as it would for the design face.
+            const QStringView familyName = QStringView(name).left(name.indexOf(QStringLiteral(" [")));
+            if (familyName.compare(face, Qt::CaseInsensitive) == 0) {
+                return familyName.toString();
+            }
         }
     }
     return design;
