@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The second floor for start-up: the program's own set of controls (12 line
 // edits, 5 labels, 4 buttons, the group box and the log) with their texts, in
-// the faces and pixel sizes they end up with here, placed where the program
-// puts them, in a window opened maximized as the program's is. Nothing else:
-// no font substitution or fitting, hints, tab order or accessible texts, and
-// none of the program's code, so that what the program adds stands out.
+// the face and pixel sizes they end up with where DejaVu Sans stands in for
+// the design fonts (scripts/install-deps installs it), placed where the
+// program puts them, in a window opened maximized as the program's is.
+// Nothing else: no font substitution or fitting, hints, tab order or
+// accessible texts, and none of the program's code, so that what the program
+// adds stands out.
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
