@@ -1,6 +1,7 @@
 // Starts a program and measures it from outside: the time until its first
-// top-level window is mapped on the X display, and its peak resident memory
-// a moment later. Prints "<milliseconds> <peak kB>" and stops the program.
+// top-level window is mapped on the X display, the processor time it has used
+// by then, and its peak resident memory a moment later. Prints
+// "<milliseconds> <peak kB> <processor milliseconds>" and stops the program.
 // Usage: wait_mapped <settle ms> <program> [arguments...]
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -26,6 +28,19 @@ long PeakResidentKilobytes(pid_t pid) {
         if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// The processor time of the program's threads, from the scheduler's count in
+// nanoseconds: on a busy machine it varies far less than the time on the clock.
+double ProcessorMilliseconds(pid_t pid) {
+    long long nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long running = 0;
+        if (schedstat >> running) nanoseconds += running;
+    }
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
 // Waits for a MapNotify of a window of the root's own: a top-level. Windows
@@ -73,6 +88,7 @@ int main(int argc, char* argv[]) {
     }
     const bool mapped = WaitForTopLevelMap(display, child, start + std::chrono::milliseconds(GiveUpMs));
     const double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double processorMs = ProcessorMilliseconds(child);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));  // its first paints come after the map
     const long peak = PeakResidentKilobytes(child);
@@ -83,6 +99,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "wait_mapped: %s mapped no window\n", argv[2]);
         return 1;
     }
-    std::printf("%.1f %ld\n", elapsedMs, peak);
+    std::printf("%.1f %ld %.1f\n", elapsedMs, peak, processorMs);
     return 0;
 }

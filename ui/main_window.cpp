@@ -6,6 +6,7 @@
 #include "ui/oem_conversion.h"
 #include "ui/window_layout.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace masse {
@@ -36,8 +39,28 @@ void AskForFallbackFonts() {
     QFont::insertSubstitutions(Utf8(ParenthesisFontFamily), standIns);
 }
 
-QFont FontOf(const char* family, int pixels) {
-    QFont font(Utf8(family));
+// Asked for a face that is not installed, Qt queries the system's fallbacks
+// for it before it tries the substitutions. The window asks for the face that
+// stands in, by name: the design face where it is installed, else the first
+// installed of its substitutions, the order in which Qt tries them. Where none
+// is installed, the design face is asked for and Qt's own fallback decides.
+QString InstalledFace(const char* family, const QStringList& installed) {
+    const QString design = Utf8(family);
+    for (const QString& face : QStringList{design} + QFont::substitutes(design)) {
+        for (const QString& name : installed) {
+            // A family that more than one foundry makes is listed as "Family [Foundry]";
+            // asked for without the foundry, Qt picks among them as it would for the design face.
+            const QStringView familyName = QStringView(name).left(name.indexOf(QStringLiteral(" [")));
+            if (familyName.compare(face, Qt::CaseInsensitive) == 0) {
+                return familyName.toString();
+            }
+        }
+    }
+    return design;
+}
+
+QFont FontOf(const QString& face, int pixels) {
+    QFont font(face);
     font.setPixelSize(pixels);
     return font;
 }
@@ -45,20 +68,35 @@ QFont FontOf(const char* family, int pixels) {
 // How high the default font writes a digit, line spacing included: the whole
 // layout scales by it. The design font is 8 points, 11 pixels at 96 pixels per
 // inch, so a larger font setting makes it taller.
-int DigitHeight() {
-    AskForFallbackFonts();
-    QFont font(Utf8(DefaultFontFamily));
+int DigitHeight(const QString& defaultFace) {
+    QFont font(defaultFace);
     font.setPointSizeF(DefaultFontPixels * 72.0 / 96.0);
     return QFontMetrics(font).height();
 }
 
 // Stand-in fonts run wider than the design ones; a caption that would then
-// reach past its design width, and into the next control, gets a smaller size.
-QFont FittedFont(const char* family, int pixels, const QString& caption, int width) {
-    QFont font = FontOf(family, pixels);
-    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) > width) {
-        font.setPixelSize(font.pixelSize() - 1);
+// reach past its design width, and into the next control, gets the largest
+// smaller size at which it fits. Each size measured loads the font at that
+// size, so the search starts from the size in proportion to the overflow
+// rather than stepping down one pixel at a time.
+QFont FittedFont(const QString& face, int pixels, const QString& caption, int width) {
+    QFont font = FontOf(face, pixels);
+    const auto advanceAt = [&font, &caption](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).horizontalAdvance(caption);
+    };
+    const int fullAdvance = advanceAt(pixels);
+    if (fullAdvance <= width) {
+        return font;
     }
+    int size = std::clamp(pixels * width / fullAdvance, 1, pixels - 1);
+    while (size > 1 && advanceAt(size) > width) {
+        --size;
+    }
+    while (size + 1 < pixels && advanceAt(size + 1) <= width) {
+        ++size;
+    }
+    font.setPixelSize(size);
     return font;
 }
 
@@ -82,9 +120,14 @@ QString AboutText() {
 }
 
 TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
-    : QWidget(parent), state_(state), digitHeight_(DigitHeight()) {
+    : QWidget(parent), state_(state) {
+    AskForFallbackFonts();
+    const QStringList installed = QFontDatabase::families();
+    defaultFace_ = InstalledFace(DefaultFontFamily, installed);
+    parenthesisFace_ = InstalledFace(ParenthesisFontFamily, installed);
+    digitHeight_ = DigitHeight(defaultFace_);
     setObjectName(QStringLiteral("Form1"));
-    setFont(FontOf(DefaultFontFamily, Scaled(DefaultFontPixels)));
+    setFont(FontOf(defaultFace_, Scaled(DefaultFontPixels)));
 
     setWindowTitle(Utf8("calcul d'une masse molaire  ( auteur: ") + Utf8(AuthorCredit) + QLatin1Char(')'));
     // What task bars and iconified windows show (on X11 the window's icon name).
@@ -122,7 +165,8 @@ void TForm1::CreateLabels() {
         auto* label = new QLabel(caption, this);
         label->setObjectName(Utf8(layout.name));
         label->setTextFormat(Qt::PlainText);
-        label->setFont(FittedFont(layout.fontFamily, Scaled(layout.fontPixels), caption, Scaled(layout.box.width)));
+        const QString& face = std::strcmp(layout.fontFamily, ParenthesisFontFamily) == 0 ? parenthesisFace_ : defaultFace_;
+        label->setFont(FittedFont(face, Scaled(layout.fontPixels), caption, Scaled(layout.box.width)));
         label->move(Scaled(layout.box.left), Scaled(layout.box.top));
         // Sized to its caption in whatever font stands in for the design one.
         label->adjustSize();
@@ -158,7 +202,7 @@ void TForm1::CreateEdits() {
     for (const EditLayout& layout : EditLayouts) {
         auto* edit = new QLineEdit(Utf8(layout.text), this);
         edit->setObjectName(Utf8(layout.name));
-        edit->setFont(FontOf(DefaultFontFamily, Scaled(layout.fontPixels)));
+        edit->setFont(FontOf(defaultFace_, Scaled(layout.fontPixels)));
         // The height follows the font: its text height and eight border pixels.
         const int height = QFontMetrics(edit->font()).height() + 8;
         edit->setGeometry(Scaled(layout.box.left), Scaled(layout.box.top), Scaled(layout.box.width), height);
@@ -193,7 +237,7 @@ void TForm1::CreateLog() {
     Memo1 = new QPlainTextEdit(GroupBox1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(ScaledBox(Memo1Box.left, Memo1Box.top, Memo1Box.width, Memo1Box.height));
-    Memo1->setFont(FontOf(DefaultFontFamily, Scaled(Memo1FontPixels)));
+    Memo1->setFont(FontOf(defaultFace_, Scaled(Memo1FontPixels)));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

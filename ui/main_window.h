@@ -45,7 +45,9 @@ private:
     void FollowLocaleDirection();
 
     calc::CalculationState& state_;
-    int digitHeight_;
+    QString defaultFace_;  // the installed faces that stand in for the design fonts
+    QString parenthesisFace_;
+    int digitHeight_ = 0;
     std::array<QLineEdit*, 12> edits_{};
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

@@ -225,6 +225,53 @@ private slots:
         }
     }
 
+    // The window asks for the installed faces by name; they must be the ones Qt
+    // itself would have put in place of the design fonts.
+    void controlsGetTheFaceThatStandsInForTheDesignFont_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("designFamily");
+        QTest::newRow("Form1") << "Form1" << masse::DefaultFontFamily;
+        QTest::newRow("Label1") << "Label1" << masse::DefaultFontFamily;
+        QTest::newRow("Label4") << "Label4" << masse::ParenthesisFontFamily;
+        QTest::newRow("Edit1") << "Edit1" << masse::DefaultFontFamily;
+        QTest::newRow("Button1") << "Button1" << masse::DefaultFontFamily;
+        QTest::newRow("Memo1") << "Memo1" << masse::DefaultFontFamily;
+    }
+
+    void controlsGetTheFaceThatStandsInForTheDesignFont() {
+        QFETCH(QString, control);
+        QFETCH(QString, designFamily);
+        QWidget* widget = control == form_->objectName() ? form_.get() : Find(control);
+        QFont design(designFamily);
+        design.setPixelSize(widget->font().pixelSize());
+        QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(design).family());
+    }
+
+    // A caption too wide for its label in the stand-in face gets the largest
+    // size at which it fits, never more than its design size.
+    void labelsTakeTheLargestSizeThatFits_data() {
+        QTest::addColumn<int>("layout");
+        for (int i = 0; i < int(std::size(masse::LabelLayouts)); ++i) {
+            QTest::newRow(masse::LabelLayouts[i].name) << i;
+        }
+    }
+
+    void labelsTakeTheLargestSizeThatFits() {
+        QFETCH(int, layout);
+        const masse::LabelLayout& design = masse::LabelLayouts[layout];
+        QFont font = Find<QLabel>(QString::fromUtf8(design.name))->font();
+        if (QFontMetrics(form_->font()).height() != masse::DesignDigitHeight) {
+            QSKIP("the stand-in font's digits are not 13 pixels high here, so the window is scaled");
+        }
+        const QString caption = QString::fromUtf8(design.caption);
+        QVERIFY(font.pixelSize() <= design.fontPixels);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(caption) <= design.box.width);
+        if (font.pixelSize() < design.fontPixels) {
+            font.setPixelSize(font.pixelSize() + 1);
+            QVERIFY(QFontMetrics(font).horizontalAdvance(caption) > design.box.width);
+        }
+    }
+
     void layoutFollowsTheLocaleScript() {
         // The right-to-left run sets this; the others run where scripts go left to right.
         const bool rightToLeft = qEnvironmentVariableIsSet("MASSE_TEST_RIGHT_TO_LEFT");
