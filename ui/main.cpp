@@ -7,6 +7,9 @@ int main(int argc, char* argv[]) {
     masse::TApplication application(argc, argv);
     calc::CalculationState state;
     application.setApplicationName(QString::fromUtf8(masse::ApplicationTitle));
+    // Wayland task bars match the window to its menu entry, and so to its name
+    // and icon, by this.
+    application.setDesktopFileName(QStringLiteral("org.example.MasseMolaire"));
     masse::TForm1 Form1(state);
     Form1.show();
     return application.exec();

@@ -39,10 +39,24 @@ xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab space
 xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
 report=$(wait_for_window 'zerbalune3.0')
-xdotool key --window "$report" Return
+# On a loaded machine the box can be mapped before it takes keys: press until
+# it has gone, or the close below would meet a window that a box still blocks.
+for _ in $(seq 60); do
+  xdotool key --window "$report" Return 2>/dev/null || true
+  sleep 0.5
+  xdotool search --onlyvisible --name 'zerbalune3.0' >/dev/null 2>&1 || break
+done
 sleep 1
 
 python3 "$here/../ui/close_window.py" "$window"
+for _ in $(seq 600); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+  echo "memcheck: the program did not end within 60 s of its close box" >&2
+  exit 1
+fi
 status=0
 wait "$app_pid" || status=$?
 app_pid=

@@ -241,7 +241,7 @@ private slots:
     void controlsGetTheFaceThatStandsInForTheDesignFont() {
         QFETCH(QString, control);
         QFETCH(QString, designFamily);
-        QWidget* widget = control == form_->objectName() ? form_.get() : Find(control);
+        QWidget* widget = control == Form()->objectName() ? Form() : Find(control);
         QFont design(designFamily);
         design.setPixelSize(widget->font().pixelSize());
         QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(design).family());
@@ -260,7 +260,7 @@ private slots:
         QFETCH(int, layout);
         const masse::LabelLayout& design = masse::LabelLayouts[layout];
         QFont font = Find<QLabel>(QString::fromUtf8(design.name))->font();
-        if (QFontMetrics(form_->font()).height() != masse::DesignDigitHeight) {
+        if (QFontMetrics(Form()->font()).height() != masse::DesignDigitHeight) {
             QSKIP("the stand-in font's digits are not 13 pixels high here, so the window is scaled");
         }
         const QString caption = QString::fromUtf8(design.caption);
