@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One VALIDER on the window's initial formula, without a window, against five
 // "%.6g" conversions: the least any calculation that writes five partial
 // masses must spend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up time and memory with this toolkit: a Qt Widgets
 // program that shows one label and waits. Built twice: as a small window, and
 // as a window of the program's own client size (719 x 585), which tells how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log of the real window as it grows to 100,000 lines: VALIDER pressed
 // 10,000 times, each block of 1,000 presses timed; then scrolling and closing
 // at that length against the same at the log's first length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts against the C and C++ libraries' own conversions, on the
 // numbers a calculation meets. Each benchmark converts the whole sample set, so
 // the ratios compare like with like.

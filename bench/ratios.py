@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the figures of Google Benchmark JSON reports as ratios against their
 baselines from the same run. Usage: ratios.py number_texts.json calculation.json"""
 import json

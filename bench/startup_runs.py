@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the program and the floor programs by turns on the current X display,
 each measured by wait_mapped, and prints the medians and the ratios.
 Usage: startup_runs.py <runs> <wait_mapped> <program> <floor> <full-size floor> <widget-set floor>"""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and measures it from outside: the time until its first
 // top-level window is mapped on the X display, the processor time it has used
 // by then, and its peak resident memory a moment later. Prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The masses are the program's own reference values, older roundings included
 // (carbon 12.01175, krypton 83.3); each literal is the shortest text of its double.
 // Entries 1 to 100 follow the elements' French names; the order changes no result.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack` in a build directory makes
 # masse-molaire_<version>_<architecture>.deb from the install rules.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a freedesktop desktop needs besides the program: its menu entry, its
 # icon and its entry in software centres, all named after the application id.
 set(MASSE_APP_ID org.example.MasseMolaire)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the title, hint timing, the decimal separator taken
 // from the system's locale, and the one place where commands run.
 #pragma once

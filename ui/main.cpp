@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculation.h"
 #include "ui/application.h"
 #include "ui/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two kinds of message box. Both are modal and captioned with
 // the application's name, which is its title.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round trip of a field's text through the OEM character set (code page 850).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows and where, at 96 pixels per inch with a default
 // font whose digits are 13 pixels high. Texts are UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer emulation of the 64-bit significand must give the same bits as
 // x86-64's 80-bit long double, which is what the number texts were defined on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CalculationView without a window: holds the twelve field texts, the log
 // and the messages shown, as a user would see them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the twelve field texts, one per line (missing ones empty):
 // one VALIDER must do what run_check.h says, whatever the texts.
 #include <cstdint>

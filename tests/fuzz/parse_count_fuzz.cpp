@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a count text: ParseCount must agree with the reference reading,
 // value for value, and refuse with exactly the message that names the text.
 #include <cstdint>

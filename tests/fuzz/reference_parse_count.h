@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second reading of the count syntax, written for the tests only: plain and
 // slow on purpose, sharing nothing with the program's own, so that the two can
 // be checked against each other.

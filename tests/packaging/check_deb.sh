@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build with CPack, checks its dependencies
 # against this system's package archive, unpacks it into a throwaway root and
 # checks that tree, the program's start from its menu entry included.

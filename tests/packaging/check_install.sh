@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a throwaway prefix with `cmake --install` and checks
 # the installed tree, the program's start from its menu entry included.
 # Usage: check_install.sh BUILD_DIR APP_ID, with DISPLAY set.

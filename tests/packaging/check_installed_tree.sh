@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree the way a desktop uses it: the program, its menu
 # entry, the icon the entry names and the software-centre entry at their
 # standard places, the latter valid and pointing at the entry, with the manual

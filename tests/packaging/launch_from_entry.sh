@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program the way an applications menu does, from the Exec line of
 # its installed menu entry, and hands it to the end-to-end run on the X display
 # in DISPLAY: the window must show with its caption and close with exit code 0.

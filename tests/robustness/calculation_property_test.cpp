@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VALIDER on field texts of every kind, from a seeded generator and from a
 // table of edge texts, each run checked by run_check.h.
 #include <gtest/gtest.h>

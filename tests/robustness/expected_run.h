@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one VALIDER must do with given field texts, worked out without the
 // calculation's code: the slot table, the table look-up, the group rule and
 // the sum in extended precision restated from the program's description.

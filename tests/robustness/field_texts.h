@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random texts for the window's fields: mostly what a pupil types, sometimes
 // anything at all, from one seed so that a failure can be replayed.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under valgrind's memcheck on the X display in DISPLAY: starts,
 # computes the initial formula, shows the error report for a bad count, and
 # quits by its close box. Fails on any memory error or definite leak.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One VALIDER on given field texts, checked against what it must do: either
 // it stops at the first bad count having written nothing, or it logs exactly
 // the found slots and a result that their partial masses explain. Shared by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and its message boxes as a screen reader meets them: the tree of
 // Qt's accessibility interfaces, read in-process. The offscreen platform has
 // no accessibility bridge, so the events sent to one are not seen here.

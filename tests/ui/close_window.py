@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Asks an X window to close the way a window manager does for its close box
 or Alt+F4: a WM_DELETE_WINDOW message sent through WM_PROTOCOLS. Xvfb runs no
 window manager, and xdotool on Debian 12 cannot send this message.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on the X display given in DISPLAY, waits for its window
 # with the right caption, closes it the two ways a user would, and checks that
 # the program then ends with exit code 0 each time. On the way it checks that

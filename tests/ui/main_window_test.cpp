@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, driven as a pupil would: keys, clicks and message boxes.
 #include "calc/number_texts.h"
 #include "modal_answer.h"

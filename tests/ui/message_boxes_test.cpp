@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simple message dialog and the default error report, opened and answered.
 #include "modal_answer.h"
 #include "test_main.h"

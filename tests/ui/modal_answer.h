@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the next modal box from inside the test while the code under test
 // waits in it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a text becomes on its way through code page 850 and back.
 #include "test_main.h"
 #include "ui/oem_conversion.h"

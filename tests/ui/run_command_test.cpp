@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a command throws ends in the error report, and the program goes on.
 #include "calc/parse_count.h"
 #include "modal_answer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window where the default font writes its digits taller than 13 pixels:
 // a taller stand-in face, or a larger font setting (QT_FONT_DPI). A stand-in
 // font is chosen for the whole process, so this has a binary of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests run inside the program's own application object, so that they see
 // its title, its hint timing and its reading of the decimal separator.
 #pragma once

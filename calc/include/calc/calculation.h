@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The molar-mass calculation: its state, the view it works through, and the
 // two operations behind the window's buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal digits of a double, rounded in the two stages that the
 // program's number texts have always used: first to 18 significant digits in
 // extended precision, then, on that digit string, half away from zero.

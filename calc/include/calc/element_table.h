@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference table of element symbols and their molar masses.
 #pragma once
 

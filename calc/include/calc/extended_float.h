@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary floating point with a 64-bit significand, rounded to nearest with ties
 // to even after every operation: the arithmetic of an x87 extended register,
 // done in integers so that every compiler and processor gives the same bits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of numbers: the counts and masses the calculation writes, and the
 // decimal separator they use.
 #pragma once

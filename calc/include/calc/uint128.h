@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal unsigned 128-bit integer: just what the extended arithmetic needs,
 // written portably because not every compiler has a 128-bit type.
 #pragma once
