@@ -168,22 +168,33 @@ for (const [language, separator] of [["fr", ","], ["en-US", "."]]) {
 test("Button1 has the focus at load, Tab walks the window's order, Shift+Tab walks back, Edit3 only by a click",
   async ({ page }) => {
     assert.equal(await focused(page), "Button1");
+    // Tab passes over Edit3; clicked, it goes on from its place in the order.
+    const tabbable = layout.tabOrder.filter((name) => name !== "Edit3");
     const walked = ["Button1"];
-    for (let i = 1; i < layout.tabOrder.length; ++i) {
+    for (let i = 1; i < tabbable.length; ++i) {
       await page.keyboard.press("Tab");
       walked.push(await focused(page));
     }
-    assert.deepEqual(walked, layout.tabOrder);
+    assert.deepEqual(walked, tabbable);
     const back = [];
-    for (let i = 1; i < layout.tabOrder.length; ++i) {
+    for (let i = 1; i < tabbable.length; ++i) {
       await page.keyboard.down("Shift");
       await page.keyboard.press("Tab");
       await page.keyboard.up("Shift");
       back.push(await focused(page));
     }
-    assert.deepEqual(back, layout.tabOrder.slice(0, -1).reverse());
+    assert.deepEqual(back, tabbable.slice(0, -1).reverse());
+    const place = layout.tabOrder.indexOf("Edit3");
     await page.click("#Edit3");
     assert.equal(await focused(page), "Edit3");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), layout.tabOrder[place + 1]);
+    await page.click("#Edit3");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    assert.equal(await focused(page), layout.tabOrder[place - 1]);
+    await page.click("#Edit3");
     // Enter on a field presses no button: there is no default button.
     await page.keyboard.press("Enter");
     assert.equal(await value(page, "Edit9"), "249.7");
