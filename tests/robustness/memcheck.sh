@@ -50,11 +50,7 @@ done
 sleep 1
 
 python3 "$here/../ui/close_window.py" "$window"
-for _ in $(seq 600); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
+if ! timeout 60 tail --pid="$app_pid" -f /dev/null; then
   echo "memcheck: the program did not end within 60 s of its close box" >&2
   exit 1
 fi

@@ -14,10 +14,15 @@ class WindowFixture {
 public:
     // False when the window does not become active.
     bool Open() {
+        Show();
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
+    // Where no window becomes active (a compositor without a seat), shown only.
+    void Show() {
         state_ = calc::CalculationState{};
         form_ = std::make_unique<masse::TForm1>(state_);
         form_->show();
-        return QTest::qWaitForWindowActive(form_.get());
     }
 
     void Close() { form_.reset(); }

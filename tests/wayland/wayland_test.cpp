@@ -3,18 +3,14 @@
 // window mapped maximized, VALIDER computing into the log, both kinds of box
 // shown, and Quitter ending the event loop with exit code 0. The steps share
 // the one window, in order, as a pupil's session does.
-#include "calc/calculation.h"
 #include "modal_answer.h"
 #include "test_main.h"
-#include "ui/main_window.h"
+#include "window_fixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
-#include <memory>
 
 namespace {
 
@@ -26,25 +22,25 @@ private slots:
         // Without the plugin or the compositor Qt would stop before this; a
         // silent fallback to another platform must not pass either.
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-        form_ = std::make_unique<masse::TForm1>(state_);
-        form_->show();
+        window_.Show();
     }
 
     // The compositor's configure event, not our own request, decides the
     // state Qt reports once the window is exposed.
     void windowIsMappedMaximized() {
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QTRY_VERIFY(form_->windowState().testFlag(Qt::WindowMaximized));
+        masse::TForm1* form = window_.Form();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(form->windowState().testFlag(Qt::WindowMaximized));
         // The size the compositor gave comes with it: the whole output, which
         // has no panel here, title bar and all (Qt draws it: weston offers no
         // server-side decorations).
-        QTRY_COMPARE(form_->windowHandle()->frameGeometry().size(), form_->screen()->geometry().size());
+        QTRY_COMPARE(form->windowHandle()->frameGeometry().size(), form->screen()->geometry().size());
     }
 
     void validerWritesTheLog() {
-        QTest::mouseClick(Button(QStringLiteral("Button2")), Qt::LeftButton);
-        QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("Edit9"))->text(), QStringLiteral("249.7"));
-        QVERIFY(form_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+        QTest::mouseClick(window_.Find(QStringLiteral("Button2")), Qt::LeftButton);
+        QCOMPARE(window_.Find<QLineEdit>(QStringLiteral("Edit9"))->text(), QStringLiteral("249.7"));
+        QVERIFY(window_.Find<QPlainTextEdit>(QStringLiteral("Memo1"))
                     ->toPlainText()
                     .contains(QStringLiteral("\non trouve M =249.7 g/mol\n")));
     }
@@ -60,7 +56,7 @@ private slots:
     void boxesShowAndClose() {
         QFETCH(QString, button);
         QFETCH(QString, edit6);
-        form_->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(edit6);
+        window_.Find<QLineEdit>(QStringLiteral("Edit6"))->setText(edit6);
         bool exposed = false;
         QString title;
         ModalAnswer answer([&](QWidget* box) {
@@ -68,7 +64,7 @@ private slots:
             title = box->windowTitle();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QTest::mouseClick(Button(button), Qt::LeftButton);
+        QTest::mouseClick(window_.Find(button), Qt::LeftButton);
         QVERIFY(answer.Answered());
         QVERIFY(exposed);
         QCOMPARE(title, QStringLiteral("zerbalune3.0"));
@@ -76,16 +72,14 @@ private slots:
     }
 
     void quitterEndsTheEventLoopWithExitCode0() {
-        QTimer::singleShot(0, form_.get(), [this] { QTest::mouseClick(Button(QStringLiteral("Button3")), Qt::LeftButton); });
+        QTimer::singleShot(0, window_.Form(),
+                           [this] { QTest::mouseClick(window_.Find(QStringLiteral("Button3")), Qt::LeftButton); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!form_->isVisible());
+        QVERIFY(!window_.Form()->isVisible());
     }
 
 private:
-    QPushButton* Button(const QString& name) const { return form_->findChild<QPushButton*>(name); }
-
-    calc::CalculationState state_;
-    std::unique_ptr<masse::TForm1> form_;
+    WindowFixture window_;
 };
 
 }  // namespace
