@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Where the DLLs a Windows build of the program needs are found on this
+# machine: the Windows Qt's, and the MinGW runtime's (C++, GCC, threads).
+# Sets MASSE_WINDOWS_QT_DIR (the Qt prefix), MASSE_WINDOWS_RUNTIME_DLLS (full
+# paths) and MASSE_WINDOWS_DLL_PATH (their folders, colon-separated).
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_bin_dir "${qt_core_dll}" DIRECTORY)
+get_filename_component(MASSE_WINDOWS_QT_DIR "${qt_bin_dir}" DIRECTORY)
+
+set(MASSE_WINDOWS_RUNTIME_DLLS)
+set(runtime_dirs)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
+    message(FATAL_ERROR "The MinGW runtime's ${dll} is not found")
+  endif()
+  get_filename_component(dll_path "${dll_path}" REALPATH)
+  list(APPEND MASSE_WINDOWS_RUNTIME_DLLS "${dll_path}")
+  get_filename_component(dir "${dll_path}" DIRECTORY)
+  list(APPEND runtime_dirs "${dir}")
+endforeach()
+list(REMOVE_DUPLICATES runtime_dirs)
+list(JOIN runtime_dirs ":" runtime_path)
+set(MASSE_WINDOWS_DLL_PATH "${qt_bin_dir}:${runtime_path}")
