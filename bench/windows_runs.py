@@ -72,7 +72,8 @@ def main():
     commands = {"the program": program,
                 "one label (the floor)": [*wine, str(build / "bench" / "label_window.exe")],
                 "one label, 719 x 585": [*wine, str(build / "bench" / "label_window_full_size.exe")],
-                "the same controls, plain": [*wine, str(build / "bench" / "widget_set_window.exe")]}
+                "the same controls, plain": [*wine, str(build / "bench" / "widget_set_window.exe")],
+                "an empty window, no Qt": [*wine, str(build / "bench" / "win32_window.exe")]}
     with warm_wine(wine, build / "bench" / "wine"):
         medians = startup_runs.medians_by_turns(runs, wait_mapped, commands)
         files = files_loaded_from_outside_wine(wait_mapped, program)
