@@ -6,37 +6,55 @@ Usage: startup_runs.py <runs> <wait_mapped> <program> <floor> <full-size floor> 
 import statistics
 import subprocess
 import sys
+import tempfile
 
 SETTLE_MS = "1000"  # the first paints after the map count towards the peak memory
 
 
-def measure(wait_mapped, program):
-    output = subprocess.run([wait_mapped, SETTLE_MS, program], check=True, capture_output=True, text=True).stdout
-    milliseconds, kilobytes, processor_milliseconds = output.split()
+def measure(wait_mapped, command):
+    # A file, not a pipe: what a program leaves running (Wine's own processes)
+    # would hold a pipe open long after wait_mapped has answered.
+    with tempfile.TemporaryFile(mode="w+") as output:
+        subprocess.run([wait_mapped, SETTLE_MS, *command], check=True, stdout=output, stderr=subprocess.DEVNULL)
+        output.seek(0)
+        milliseconds, kilobytes, processor_milliseconds = output.read().split()
     return float(milliseconds), float(processor_milliseconds), int(kilobytes)
+
+
+def medians_by_turns(runs, wait_mapped, commands):
+    """Time to map, processor time to map and peak memory, the median of each,
+    for every command of {name: command}."""
+    for command in commands.values():  # a first start fills the caches of the file system and the fonts
+        measure(wait_mapped, command)
+    results = {name: [] for name in commands}
+    for _ in range(runs):
+        for name, command in commands.items():  # by turns, so that a busy moment of the machine hits all alike
+            results[name].append(measure(wait_mapped, command))
+    return {name: [statistics.median(column) for column in zip(*runs_)] for name, runs_ in results.items()}
+
+
+def print_medians(medians, runs):
+    print(f"{'':24} {'time to map':>12} {'processor':>12} {'peak RSS':>10}   (medians of {runs} runs)")
+    for name, (time, processor, memory) in medians.items():
+        print(f"{name:24} {time:9.1f} ms {processor:9.1f} ms {memory / 1024:6.1f} MiB")
+
+
+def print_ratios(medians, program, floors, target_floor):
+    print(f"{program} against:")
+    for name in floors:
+        ratios = [ours / theirs for ours, theirs in zip(medians[program], medians[name])]
+        target = "   (target 1.1x at most)" if name == target_floor else ""
+        print(f"  {name:24} {ratios[0]:7.2f}x{ratios[1]:12.2f}x{ratios[2]:9.2f}x{target}")
 
 
 def main():
     runs, wait_mapped, program, floor, full_size, widget_set = int(sys.argv[1]), *sys.argv[2:7]
-    names = {program: "the program", floor: "one label (the floor)", full_size: "one label, 719 x 585",
-             widget_set: "the same controls, plain"}
-    results = {name: [] for name in names}
-    for name in names:  # a first start fills the caches of the file system and the fonts
-        measure(wait_mapped, name)
-    for _ in range(runs):
-        for name in names:  # by turns, so that a busy moment of the machine hits all alike
-            results[name].append(measure(wait_mapped, name))
-
-    # Time to map, processor time to map, peak memory: the median of each.
-    median = {name: [statistics.median(column) for column in zip(*runs_)] for name, runs_ in results.items()}
-    print(f"{'':24} {'time to map':>12} {'processor':>12} {'peak RSS':>10}   (medians of {runs} runs)")
-    for name, label in names.items():
-        time, processor, memory = median[name]
-        print(f"{label:24} {time:9.1f} ms {processor:9.1f} ms {memory / 1024:6.1f} MiB")
-    for name, label in ((floor, "the floor"), (full_size, "the full-size floor"), (widget_set, "the same controls")):
-        ratios = [ours / theirs for ours, theirs in zip(median[program], median[name])]
-        target = "   (target 1.1x at most)" if name == widget_set else ""
-        print(f"program / {label:20} {ratios[0]:9.2f}x {ratios[1]:11.2f}x {ratios[2]:9.2f}x{target}")
+    commands = {"the program": [program], "one label (the floor)": [floor], "one label, 719 x 585": [full_size],
+                "the same controls, plain": [widget_set]}
+    medians = medians_by_turns(runs, wait_mapped, commands)
+    print_medians(medians, runs)
+    print_ratios(medians, "the program", list(commands)[1:], target_floor="the same controls, plain")
 
 
-main()
+if __name__ == "__main__":
+    main()
