@@ -3,6 +3,7 @@
 # machine: the Windows Qt's, and the MinGW runtime's (C++, GCC, threads).
 # Sets MASSE_WINDOWS_QT_DIR (the Qt prefix), MASSE_WINDOWS_RUNTIME_DLLS (full
 # paths) and MASSE_WINDOWS_DLL_PATH (their folders, colon-separated).
+find_package(Qt6 REQUIRED COMPONENTS Core)
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin_dir "${qt_core_dll}" DIRECTORY)
 get_filename_component(MASSE_WINDOWS_QT_DIR "${qt_bin_dir}" DIRECTORY)
