@@ -27,8 +27,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# What the screen showed goes beside the test's output, for the one who reads it.
 fail() {
   echo "drive_program: $*" >&2
+  import -window root "$PWD/drive_program_failure.png" 2>/dev/null &&
+    echo "drive_program: the screen is in $PWD/drive_program_failure.png" >&2
   exit 1
 }
 
