@@ -42,8 +42,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+# Qt's plugins must come from beside the program, whatever the caller's
+# environment says (Wine passes it on).
 started=$SECONDS
-"$with_wine" --prefix="$prefix" "$program" &
+env -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH -u QT_QPA_PLATFORM \
+  "$with_wine" --prefix="$prefix" "$program" &
 app_pid=$!
 
 # The first start in a prefix takes Wine a while.
