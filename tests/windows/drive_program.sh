@@ -65,10 +65,12 @@ echo "drive_program: the window showed after $((SECONDS - started)) s"
 LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_STATE | grep '_NET_WM_STATE_MAXIMIZED_HORZ' >/dev/null ||
   fail "the window is not maximized"
 
-# Button2, "VALIDER", at 440, 240 with a size of 113 x 25 in the window.
-xdotool mousemove --window "$window" 496 252 click 1
-# Memo1, the log, at 24, 360 with a size of 521 x 209: all of it to the clipboard.
-xdotool mousemove --window "$window" 280 460 click 1 key ctrl+a ctrl+c
+# By the keyboard, which does not depend on where the fonts put the controls:
+# a click on the window's background makes it active without moving the focus
+# from Button1, eight Tabs reach Button2 ("VALIDER") and Space presses it; two
+# more reach Memo1, the log, which goes to the clipboard whole.
+xdotool mousemove --window "$window" 4 4 click 1
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab ctrl+a ctrl+c
 log=
 for _ in $(seq 50); do
   log=$(xclip -out -selection clipboard -target UTF8_STRING 2>/dev/null || true)
