@@ -74,7 +74,6 @@ string(UUID shortcut_guid NAMESPACE ${upgrade_code} NAME "start menu shortcut" T
 
 # Folder elements nest as the paths do; the installer has only one level of
 # plugin folders.
-set(directories "")
 set(component_refs "")
 set(folder_contents_d_ "")
 set(folders "")
