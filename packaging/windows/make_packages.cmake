@@ -1,0 +1,104 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the portable zip and the MSI installer of the Windows program.
+# Usage: cmake -DPROGRAM=masse-molaire.exe -DPLUGINS=<dll:dll...> -DDLL_PATH=<dir:dir...>
+#   -DICON=<.ico> -DVERSION=<x.y.z> -DVENDOR=<name> -DOBJDUMP=<tool> -DSTRIP=<tool>
+#   -DWIXL=<tool> -DPYTHON=<python3> -DOUTPUT_DIR=<dir> -P make_packages.cmake
+cmake_minimum_required(VERSION 3.25)
+set(name masse-molaire-${VERSION}-win64)
+# The same files give the same zip: strip writes this date into the headers
+# of the program and its DLLs, and the zip gives it to every entry.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} 1577836800)
+endif()
+set(stage ${OUTPUT_DIR}/${name})
+file(REMOVE_RECURSE ${stage})
+file(MAKE_DIRECTORY ${stage})
+
+# The DLLs on the search path, by lower-case name: Windows matches imports
+# without regard to case.
+string(REPLACE ":" ";" dll_dirs "${DLL_PATH}")
+foreach(dir IN LISTS dll_dirs)
+  file(GLOB dlls "${dir}/*.dll")
+  foreach(dll IN LISTS dlls)
+    get_filename_component(dll_name "${dll}" NAME)
+    string(TOLOWER "${dll_name}" key)
+    if(NOT DEFINED available_${key})
+      set(available_${key} "${dll}")
+    endif()
+  endforeach()
+endforeach()
+
+# Copies a file into the folder and strips it; what it imports from the search
+# path follows, recursively. Imports found nowhere there are Windows' own.
+function(ship file destination)
+  get_filename_component(file_name "${file}" NAME)
+  file(COPY_FILE "${file}" "${stage}/${destination}${file_name}")
+  execute_process(COMMAND ${STRIP} "${stage}/${destination}${file_name}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${OBJDUMP} -p "${file}" OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^DLL Name: " "" import "${import}")
+    string(TOLOWER "${import}" key)
+    get_property(shipped GLOBAL PROPERTY shipped_${key})
+    if(DEFINED available_${key} AND NOT shipped)
+      set_property(GLOBAL PROPERTY shipped_${key} TRUE)
+      ship("${available_${key}}" "")
+    endif()
+  endforeach()
+endfunction()
+
+ship("${PROGRAM}" "")
+string(REPLACE ":" ";" plugins "${PLUGINS}")
+foreach(plugin IN LISTS plugins)
+  get_filename_component(plugin_dir "${plugin}" DIRECTORY)
+  get_filename_component(plugin_kind "${plugin_dir}" NAME)
+  file(MAKE_DIRECTORY ${stage}/${plugin_kind})
+  ship("${plugin}" "${plugin_kind}/")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${OUTPUT_DIR} ${stage}/*)
+list(SORT files)
+
+file(REMOVE ${OUTPUT_DIR}/${name}.zip)
+execute_process(
+  COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${OUTPUT_DIR}/${name}.zip ${stage}
+  COMMAND_ERROR_IS_FATAL ANY)
+
+# The installer. Its codes are fixed for a version (a new version gets a new
+# product code, which the upgrade code links to the old one) and each file's
+# component for its place, so that upgrades replace files rather than leave
+# them behind.
+set(upgrade_code 4abf6ee6-6b19-4a71-bd48-ef10026a11b6)
+string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${VERSION}" TYPE SHA1 UPPER)
+string(UUID shortcut_guid NAMESPACE ${upgrade_code} NAME "start menu shortcut" TYPE SHA1 UPPER)
+
+# Folder elements nest as the paths do; the installer has only one level of
+# plugin folders.
+set(component_refs "")
+set(folder_contents_d_ "")
+set(folders "")
+foreach(file IN LISTS files)
+  string(REGEX REPLACE "^${name}/" "" relative "${file}")
+  string(MAKE_C_IDENTIFIER "f_${relative}" id)
+  string(UUID guid NAMESPACE ${upgrade_code} NAME "file ${relative}" TYPE SHA1 UPPER)
+  get_filename_component(folder "${relative}" DIRECTORY)
+  string(MAKE_C_IDENTIFIER "d_${folder}" folder_key)
+  string(APPEND folder_contents_${folder_key}
+    "  <Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\"><File Id=\"${id}\" Source=\"${file}\" KeyPath=\"yes\"/></Component>\n")
+  string(APPEND component_refs "      <ComponentRef Id=\"${id}\"/>\n")
+  if(folder AND NOT folder IN_LIST folders)
+    list(APPEND folders "${folder}")
+  endif()
+endforeach()
+set(install_files "${folder_contents_d_}")
+foreach(folder IN LISTS folders)
+  string(MAKE_C_IDENTIFIER "d_${folder}" folder_key)
+  string(APPEND install_files "<Directory Id=\"${folder_key}\" Name=\"${folder}\">\n${folder_contents_${folder_key}}</Directory>\n")
+endforeach()
+
+# wixl takes sources only relative to the folder of its input.
+file(RELATIVE_PATH ICON ${OUTPUT_DIR} ${ICON})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/masse-molaire.wxs.in ${OUTPUT_DIR}/${name}.wxs @ONLY)
+execute_process(
+  COMMAND ${WIXL} --arch x64 -o ${OUTPUT_DIR}/${name}.msi ${OUTPUT_DIR}/${name}.wxs
+  COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,72 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program's icon and version information, and its two packages in
+# build/windows/package/: a portable zip (the program with every DLL and plugin
+# it needs beside it) and an MSI installer made with wixl.
+enable_language(RC)
+find_package(Qt6 REQUIRED COMPONENTS Core)
+include(${CMAKE_CURRENT_LIST_DIR}/runtime.cmake)
+
+find_program(MASSE_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(MASSE_IMAGEMAGICK_CONVERT convert REQUIRED)
+find_program(MASSE_WIXL wixl REQUIRED)
+find_program(MASSE_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+find_program(MASSE_STRIP x86_64-w64-mingw32-strip REQUIRED)
+find_program(MASSE_PYTHON python3 REQUIRED)
+
+set(windows_dir ${CMAKE_BINARY_DIR}/packaging/windows)
+set(MASSE_WINDOWS_VENDOR "L'équipe du projet masse molaire")
+
+# The icon, drawn again at each size Windows asks for, so that the small
+# ones stay sharp rather than being scaled down from the largest.
+set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.example.MasseMolaire.svg)
+set(icon ${windows_dir}/masse-molaire.ico)
+set(icon_pngs)
+set(icon_commands)
+foreach(size 16 24 32 48 256)
+  list(APPEND icon_pngs ${windows_dir}/icon-${size}.png)
+  list(APPEND icon_commands COMMAND ${MASSE_RSVG_CONVERT} -w ${size} -h ${size} -o ${windows_dir}/icon-${size}.png ${icon_svg})
+endforeach()
+add_custom_command(OUTPUT ${icon}
+  ${icon_commands}
+  COMMAND ${MASSE_IMAGEMAGICK_CONVERT} ${icon_pngs} ${icon}
+  DEPENDS ${icon_svg}
+  COMMENT "Windows icon from ${icon_svg}"
+  VERBATIM)
+add_custom_target(masse-molaire-icon DEPENDS ${icon})
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/masse-molaire.rc.in ${windows_dir}/masse-molaire.rc @ONLY)
+target_sources(masse-molaire PRIVATE ${windows_dir}/masse-molaire.rc)
+set_source_files_properties(${windows_dir}/masse-molaire.rc TARGET_DIRECTORY masse-molaire
+  PROPERTIES OBJECT_DEPENDS ${icon})
+add_dependencies(masse-molaire masse-molaire-icon)
+
+# Plugins are loaded, not imported, so they are named here; the DLLs come from
+# the imports of the program and of these plugins.
+set(plugins
+  ${MASSE_WINDOWS_QT_DIR}/plugins/platforms/qwindows.dll
+  ${MASSE_WINDOWS_QT_DIR}/plugins/styles/qwindowsvistastyle.dll)
+list(JOIN plugins ":" plugin_path)
+# What makes the packages, but for the version and the output folder (the
+# tests make a later version with it).
+set(MASSE_WINDOWS_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_packages.cmake)
+set(MASSE_WINDOWS_PACKAGE_DEFINES
+  -DPROGRAM=$<TARGET_FILE:masse-molaire>
+  -DPLUGINS=${plugin_path}
+  -DDLL_PATH=${MASSE_WINDOWS_DLL_PATH}
+  -DICON=${icon}
+  "-DVENDOR=${MASSE_WINDOWS_VENDOR}"
+  -DOBJDUMP=${MASSE_OBJDUMP} -DSTRIP=${MASSE_STRIP} -DWIXL=${MASSE_WIXL} -DPYTHON=${MASSE_PYTHON})
+
+set(package_dir ${CMAKE_BINARY_DIR}/package)
+set(package_name masse-molaire-${PROJECT_VERSION}-win64)
+set(MASSE_WINDOWS_ZIP ${package_dir}/${package_name}.zip)
+set(MASSE_WINDOWS_MSI ${package_dir}/${package_name}.msi)
+add_custom_command(
+  OUTPUT ${MASSE_WINDOWS_ZIP} ${MASSE_WINDOWS_MSI}
+  COMMAND ${CMAKE_COMMAND} ${MASSE_WINDOWS_PACKAGE_DEFINES}
+    -DVERSION=${PROJECT_VERSION} -DOUTPUT_DIR=${package_dir} -P ${MASSE_WINDOWS_PACKAGE_SCRIPT}
+  DEPENDS masse-molaire ${plugins} ${icon}
+    ${MASSE_WINDOWS_PACKAGE_SCRIPT} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${CMAKE_CURRENT_LIST_DIR}/masse-molaire.wxs.in
+  COMMENT "Windows packages ${package_name}.zip and .msi"
+  VERBATIM)
+add_custom_target(windows-packages ALL DEPENDS ${MASSE_WINDOWS_ZIP} ${MASSE_WINDOWS_MSI})

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the Windows program under Wine on the X display given in DISPLAY, with
+# a window manager as a desktop has one, and uses it as a pupil would: waits for
+# its window with the right caption, presses VALIDER, copies the log through
+# the clipboard to check what VALIDER wrote there, and closes the window with
+# Alt+F4, after which the program must end with exit code 0.
+# The program finds its DLLs beside itself only: Wine is given no search path.
+# Usage: drive_program.sh WINE_PREFIX path/to/masse-molaire.exe
+set -euo pipefail
+
+prefix=$1
+program=$2
+here=$(cd "$(dirname "$0")" && pwd)
+with_wine=$here/../../scripts/with-wine
+caption="calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"
+wm_pid= app_pid=
+
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+  fi
+  WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true
+  if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+# What the screen showed goes beside the test's output, for the one who reads it.
+fail() {
+  echo "drive_program: $*" >&2
+  import -window root "$PWD/drive_program_failure.png" 2>/dev/null &&
+    echo "drive_program: the screen is in $PWD/drive_program_failure.png" >&2
+  exit 1
+}
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
+  sleep 0.1
+done
+
+# Qt's plugins must come from beside the program, whatever the caller's
+# environment says (Wine passes it on).
+started=$SECONDS
+env -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH -u QT_QPA_PLATFORM \
+  "$with_wine" --prefix="$prefix" "$program" &
+app_pid=$!
+
+# The first start in a prefix takes Wine a while.
+window=
+for _ in $(seq 600); do
+  for id in $(xdotool search --onlyvisible --name 'masse molaire' 2>/dev/null); do
+    name=$(LC_ALL=C.UTF-8 xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+    [ "$name" = "$caption" ] && window=$id
+  done
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window captioned \"$caption\" appeared"
+echo "drive_program: the window showed after $((SECONDS - started)) s"
+LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_STATE | grep '_NET_WM_STATE_MAXIMIZED_HORZ' >/dev/null ||
+  fail "the window is not maximized"
+
+# By the keyboard, which does not depend on where the fonts put the controls:
+# a click on the window's background makes it active without moving the focus
+# from Button1, eight Tabs reach Button2 ("VALIDER") and Space presses it; two
+# more reach Memo1, the log, which goes to the clipboard whole.
+xdotool mousemove --window "$window" 4 4 click 1
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab ctrl+a ctrl+c
+log=
+for _ in $(seq 50); do
+  log=$(xclip -out -selection clipboard -target UTF8_STRING 2>/dev/null || true)
+  [ -n "$log" ] && break
+  sleep 0.1
+done
+expected=" calcul partiel de  M {Cu}X 1=63.54
+ calcul partiel de  M {S}  X 1=32.064
+ calcul partiel de  M {O}  X 4=63.9976
+ calcul partiel de  M {H}  X 10=10.0797
+ calcul partiel de  M {O}  X 5=79.997
+_____________________________________________
+ en additionnant les résultats partiels 
+ et en arrondissant au dixième 
+on trouve M =249.7 g/mol
+_____________________________________________"
+[[ $log == *"$expected"* ]] || fail "after VALIDER the log holds:
+$log"
+echo "drive_program: VALIDER wrote the initial formula's calculation into the log"
+
+xdotool key alt+F4
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program still runs after Alt+F4"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit code $status after Alt+F4"
+echo "drive_program: Alt+F4 ends the program with exit code 0"
