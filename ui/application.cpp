@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
-#include "calc/number_texts.h"
 #include "ui/accessibility.h"
+#include "ui/decimal_separator.h"
 #include "ui/hint_timing.h"
 #include "ui/message_boxes.h"
-
-#include <QLocale>
 
 #include <exception>
 
@@ -25,26 +23,15 @@ int& BeforeQtStarts() {
     return programNameOnly;
 }
 
-void ReadDecimalSeparator() {
-    calc::SetDecimalSeparator(calc::DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString()));
-}
-
 bool commandRunning = false;
 
 }  // namespace
 
 TApplication::TApplication(int&, char** argv) : QApplication(BeforeQtStarts(), argv) {
-    ReadDecimalSeparator();
+    FollowSystemDecimalSeparator(*this);
     InstallHintTiming(*this);
     InstallMessageBoxAccessibility();
     InstallWindowAccessibility();
-}
-
-bool TApplication::event(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
-        ReadDecimalSeparator();
-    }
-    return QApplication::event(event);
 }
 
 void RunCommand(const std::function<void()>& command) noexcept {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the title, hint timing, the decimal separator taken
-// from the system's locale, and the one place where commands run.
+// from the system's settings, and the one place where commands run.
 #pragma once
 
 #include <QApplication>
@@ -18,9 +18,6 @@ public:
     // options (-style, -reverse, -qwindowtitle, ...) change nothing. argc is
     // left as it is for the caller.
     TApplication(int& argc, char** argv);
-
-protected:
-    bool event(QEvent* event) override;
 };
 
 // Runs one command, unless another one is still running: a command that waits

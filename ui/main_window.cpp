@@ -3,11 +3,11 @@
 
 #include "ui/accessibility.h"
 #include "ui/application.h"
+#include "ui/design_fonts.h"
 #include "ui/message_boxes.h"
 #include "ui/oem_conversion.h"
 #include "ui/window_layout.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,35 +31,6 @@ namespace {
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
-}
-
-// The design fonts are seldom installed; these stand in for them without
-// leaving the choice to chance. The parentheses take the same face as the rest:
-// a second family to find and load would slow the start by a few milliseconds.
-void AskForFallbackFonts() {
-    const QStringList standIns{"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Arial"};
-    QFont::insertSubstitutions(Utf8(DefaultFontFamily), standIns);
-    QFont::insertSubstitutions(Utf8(ParenthesisFontFamily), standIns);
-}
-
-// Asked for a face that is not installed, Qt queries the system's fallbacks
-// for it before it tries the substitutions. The window asks for the face that
-// stands in, by name: the design face where it is installed, else the first
-// installed of its substitutions, the order in which Qt tries them. Where none
-// is installed, the design face is asked for and Qt's own fallback decides.
-QString InstalledFace(const char* family, const QStringList& installed) {
-    const QString design = Utf8(family);
-    for (const QString& face : QStringList{design} + QFont::substitutes(design)) {
-        for (const QString& name : installed) {
-            // A family that more than one foundry makes is listed as "Family [Foundry]";
-            // asked for without the foundry, Qt picks among them as it would for the design face.
-            const QStringView familyName = QStringView(name).left(name.indexOf(QStringLiteral(" [")));
-            if (familyName.compare(face, Qt::CaseInsensitive) == 0) {
-                return familyName.toString();
-            }
-        }
-    }
-    return design;
 }
 
 QFont FontOf(const QString& face, int pixels) {
@@ -75,16 +48,18 @@ int DigitHeight(const QString& defaultFace) {
     return QFontMetrics(font).height();
 }
 
-// Stand-in fonts run wider than the design ones; a caption that would then
-// reach past its design width, and into the next control, gets the largest
-// smaller size at which it fits. Each size measured loads the font at that
-// size, so the search starts from the size in proportion to the overflow
-// rather than stepping down one pixel at a time.
+// The faces that stand in for the design fonts run wider than they do, and a
+// scaled font need not keep to the scaled layout's proportions; a caption
+// that would then reach past its room, into the next control or out of its
+// button, gets the largest smaller size at which it fits. Each size measured
+// loads the font at that size, so the search starts from the size in
+// proportion to the overflow rather than stepping down one pixel at a time.
 QFont FittedFont(const QString& face, int pixels, const QString& caption, int width) {
     QFont font = FontOf(face, pixels);
     const auto advanceAt = [&font, &caption](int size) {
         font.setPixelSize(size);
-        return QFontMetrics(font).horizontalAdvance(caption);
+        // What a label or a button makes room for: the advance rounded up.
+        return QFontMetrics(font).size(Qt::TextSingleLine, caption).width();
     };
     const int fullAdvance = advanceAt(pixels);
     if (fullAdvance <= width) {
@@ -99,6 +74,16 @@ QFont FittedFont(const QString& face, int pixels, const QString& caption, int wi
     }
     font.setPixelSize(size);
     return font;
+}
+
+// The width a button's frame and focus marks leave for its caption.
+int CaptionRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    if (button.autoDefault()) {
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
 }
 
 QString CompilerText() {
@@ -122,10 +107,9 @@ QString AboutText() {
 
 TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
-    AskForFallbackFonts();
-    const QStringList installed = QFontDatabase::families();
-    defaultFace_ = InstalledFace(DefaultFontFamily, installed);
-    parenthesisFace_ = InstalledFace(ParenthesisFontFamily, installed);
+    const DesignFaces faces = FacesForDesignFonts();
+    defaultFace_ = faces.defaultFace;
+    parenthesisFace_ = faces.parenthesisFace;
     digitHeight_ = DigitHeight(defaultFace_);
     setObjectName(QStringLiteral("Form1"));
     setFont(FontOf(defaultFace_, Scaled(DefaultFontPixels)));
@@ -185,6 +169,7 @@ void TForm1::CreateButtons() {
         // dialog that makes no default button, so Enter presses only the
         // button that has the focus.
         button->setAutoDefault(true);
+        button->setFont(FittedFont(defaultFace_, Scaled(DefaultFontPixels), button->text(), CaptionRoom(*button)));
         buttons[i] = button;
     }
     Button1 = buttons[0];

@@ -46,7 +46,7 @@ private:
     void FollowLocaleDirection();
 
     calc::CalculationState& state_;
-    QString defaultFace_;  // the installed faces that stand in for the design fonts
+    QString defaultFace_;  // the faces asked for in place of the design fonts
     QString parenthesisFace_;
     int digitHeight_ = 0;
     std::array<QLineEdit*, 12> edits_{};

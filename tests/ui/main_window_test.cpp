@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -266,10 +267,43 @@ private slots:
         }
         const QString caption = QString::fromUtf8(design.caption);
         QVERIFY(font.pixelSize() <= design.fontPixels);
-        QVERIFY(QFontMetrics(font).horizontalAdvance(caption) <= design.box.width);
+        QVERIFY(QFontMetrics(font).size(Qt::TextSingleLine, caption).width() <= design.box.width);
         if (font.pixelSize() < design.fontPixels) {
             font.setPixelSize(font.pixelSize() + 1);
-            QVERIFY(QFontMetrics(font).horizontalAdvance(caption) > design.box.width);
+            QVERIFY(QFontMetrics(font).size(Qt::TextSingleLine, caption).width() > design.box.width);
+        }
+    }
+
+    // Whatever faces the platform gives, no caption is cut off by its own
+    // control or reaches into a neighbour.
+    void buttonCaptionsFitTheirButtons_data() {
+        QTest::addColumn<QString>("button");
+        for (const masse::ButtonLayout& layout : masse::ButtonLayouts) {
+            QTest::newRow(layout.name) << layout.name;
+        }
+    }
+
+    void buttonCaptionsFitTheirButtons() {
+        QFETCH(QString, button);
+        auto* control = Find<QPushButton>(button);
+        QStyleOptionButton option;
+        option.initFrom(control);
+        option.text = control->text();
+        if (control->autoDefault()) {
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        }
+        const QRect label = control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
+        const int captionWidth = control->fontMetrics().size(Qt::TextShowMnemonic, control->text()).width();
+        QVERIFY2(captionWidth <= label.width(), qPrintable(QStringLiteral("%1 > %2").arg(captionWidth).arg(label.width())));
+    }
+
+    void noControlReachesIntoAnother() {
+        const QList<QWidget*> controls = Form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + QStringLiteral(" and ") + controls[j]->objectName()));
+            }
         }
     }
 
@@ -438,6 +472,9 @@ private slots:
     }
 
     void separatorIsReadAgainWhenTheLocaleChanges() {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows announces new regional settings with its own messages: regional_settings_test");
+#endif
         calc::SetDecimalSeparator("#");
         QEvent localeChange(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &localeChange);

@@ -1,30 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a text becomes on its way through code page 850 and back.
+// What a text becomes on its way through code page 850 and back: the
+// program's own table, or on Windows the system's conversion with its best fit.
 #include "test_main.h"
 #include "ui/oem_conversion.h"
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 class OemConversionTest : public QObject {
     Q_OBJECT
 
 private slots:
+#if defined(Q_OS_WIN)
+    void initTestCase() {
+        // Wine's OEM code page follows the locale: 850 for French.
+        QVERIFY2(GetOEMCP() == 850, "the OEM code page is not 850: run with LC_ALL=fr_FR.UTF-8");
+    }
+#endif
+
     void roundTrip_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("digits, point, comma, minus") << "-0123456789.," << "-0123456789.,";
-        QTest::newRow("French letters") << "éèêëàâîïôùûüçÉÈÇœ" << "éèêëàâîïôùûüçÉÈÇo";
-        QTest::newRow("Latin-1 signs") << "°±²µ·«»×÷ÿ" << "°±²µ·«»×÷ÿ";
-        QTest::newRow("ANSI letters lacking in the OEM set") << "ŠšŽžŸŒ" << "SsZzYO";
-        QTest::newRow("typographic punctuation") << "‘’“”–—…" << "''\"\"--.";
-        QTest::newRow("no plain form") << "€™‰†" << "????";
-        QTest::newRow("other scripts") << "αЖ中" << "???";
-        QTest::newRow("accented letter outside both sets") << "ăőł" << "ao?";
-        QTest::newRow("one character beyond 16 bits") << QString::fromUcs4(U"a\U0001F600b") << "a?b";
+        QTest::addColumn<QString>("onWindows");  // where Windows' best fit differs
+        QTest::newRow("empty") << "" << "" << QString();
+        QTest::newRow("digits, point, comma, minus") << "-0123456789.," << "-0123456789.," << QString();
+        QTest::newRow("French letters") << "éèêëàâîïôùûüçÉÈÇœ" << "éèêëàâîïôùûüçÉÈÇo" << QString();
+        QTest::newRow("Latin-1 signs") << "°±²µ·«»×÷ÿ" << "°±²µ·«»×÷ÿ" << QString();
+        QTest::newRow("ANSI letters lacking in the OEM set") << "ŠšŽžŸŒ" << "SsZzYO" << QString();
+        QTest::newRow("typographic punctuation") << "‘’“”–—…" << "''\"\"--." << QString();
+        // Windows turns the bullet into the bell character.
+        QTest::newRow("low quotes and bullet") << "‚„•" << ",\"·" << "'\"\a";
+        QTest::newRow("no plain form") << "€™‰†" << "????" << "?T%┼";
+        QTest::newRow("other scripts") << "αЖ中" << "???" << "a??";
+        QTest::newRow("accented letter outside both sets") << "ăőł" << "ao?" << "aol";
+        // Windows replaces each half of the pair.
+        QTest::newRow("one character beyond 16 bits") << QString::fromUcs4(U"a\U0001F600b") << "a?b" << "a??b";
     }
 
     void roundTrip() {
         QFETCH(QString, text);
         QFETCH(QString, result);
+#if defined(Q_OS_WIN)
+        QFETCH(QString, onWindows);
+        if (!onWindows.isNull()) {
+            result = onWindows;
+        }
+#endif
         QCOMPARE(masse::ThroughOemCharacterSet(text), result);
     }
 };

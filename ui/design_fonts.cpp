@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/design_fonts.h"
+
+#include "ui/window_layout.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace masse {
+namespace {
+
+#if !defined(Q_OS_WIN)
+// These stand in for the design fonts without leaving the choice to chance.
+// The parentheses take the same face as the rest: a second family to find and
+// load would slow the start by a few milliseconds.
+void AskForFallbackFonts() {
+    const QStringList standIns{"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Arial"};
+    QFont::insertSubstitutions(QString::fromUtf8(DefaultFontFamily), standIns);
+    QFont::insertSubstitutions(QString::fromUtf8(ParenthesisFontFamily), standIns);
+}
+
+// Asked for a face that is not installed, Qt queries the system's fallbacks
+// for it before it tries the substitutions. The window asks for the face that
+// stands in, by name: the design face where it is installed, else the first
+// installed of its substitutions, the order in which Qt tries them. Where none
+// is installed, the design face is asked for and Qt's own fallback decides.
+QString InstalledFace(const char* family, const QStringList& installed) {
+    const QString design = QString::fromUtf8(family);
+    for (const QString& face : QStringList{design} + QFont::substitutes(design)) {
+        for (const QString& name : installed) {
+            // A family that more than one foundry makes is listed as "Family [Foundry]";
+            // asked for without the foundry, Qt picks among them as it would for the design face.
+            const QStringView familyName = QStringView(name).left(name.indexOf(QStringLiteral(" [")));
+            if (familyName.compare(face, Qt::CaseInsensitive) == 0) {
+                return familyName.toString();
+            }
+        }
+    }
+    return design;
+}
+#endif
+
+}  // namespace
+
+DesignFaces FacesForDesignFonts() {
+#if defined(Q_OS_WIN)
+    // Windows maps "MS Sans Serif" to its own sans serif, and its fonts and
+    // Qt's fallback for them decide what stands in for a missing "Nashville Medium".
+    return {QString::fromUtf8(DefaultFontFamily), QString::fromUtf8(ParenthesisFontFamily)};
+#else
+    AskForFallbackFonts();
+    const QStringList installed = QFontDatabase::families();
+    return {InstalledFace(DefaultFontFamily, installed), InstalledFace(ParenthesisFontFamily, installed)};
+#endif
+}
+
+}  // namespace masse

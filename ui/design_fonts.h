@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The faces the window asks for in place of its two design fonts.
+#pragma once
+
+#include <QString>
+
+namespace masse {
+
+struct DesignFaces {
+    QString defaultFace;      // for "MS Sans Serif"
+    QString parenthesisFace;  // for "Nashville Medium"
+};
+
+// On Windows the design names themselves, which the system maps to its own
+// faces. Elsewhere the design fonts are seldom installed: the face that stands
+// in for each, chosen among the installed ones.
+DesignFaces FacesForDesignFonts();
+
+}  // namespace masse
