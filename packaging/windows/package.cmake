@@ -3,7 +3,6 @@
 # build/windows/package/: a portable zip (the program with every DLL and plugin
 # it needs beside it) and an MSI installer made with wixl.
 enable_language(RC)
-find_package(Qt6 REQUIRED COMPONENTS Core)
 include(${CMAKE_CURRENT_LIST_DIR}/runtime.cmake)
 
 find_program(MASSE_RSVG_CONVERT rsvg-convert REQUIRED)
