@@ -76,6 +76,22 @@ QFont FittedFont(const QString& face, int pixels, const QString& caption, int wi
     return font;
 }
 
+// A field's height follows its font: its text height and eight border pixels.
+int FieldHeight(const QFont& font) {
+    return QFontMetrics(font).height() + 8;
+}
+
+// A face that writes taller than the design font for its size (the one
+// Windows gives in its place does) would make a field taller than its scaled
+// box, into the field below; it gets the largest smaller size that keeps to it.
+QFont FittedFieldFont(const QString& face, int pixels, int height) {
+    QFont font = FontOf(face, pixels);
+    while (font.pixelSize() > 1 && FieldHeight(font) > height) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 // The width a button's frame and focus marks leave for its caption.
 int CaptionRoom(const QPushButton& button) {
     QStyleOptionButton option;
@@ -188,10 +204,9 @@ void TForm1::CreateEdits() {
     for (const EditLayout& layout : EditLayouts) {
         auto* edit = new QLineEdit(Utf8(layout.text), this);
         edit->setObjectName(Utf8(layout.name));
-        edit->setFont(FontOf(defaultFace_, Scaled(layout.fontPixels)));
-        // The height follows the font: its text height and eight border pixels.
-        const int height = QFontMetrics(edit->font()).height() + 8;
-        edit->setGeometry(Scaled(layout.box.left), Scaled(layout.box.top), Scaled(layout.box.width), height);
+        edit->setFont(FittedFieldFont(defaultFace_, Scaled(layout.fontPixels), Scaled(layout.box.height)));
+        edit->setGeometry(Scaled(layout.box.left), Scaled(layout.box.top), Scaled(layout.box.width),
+                          FieldHeight(edit->font()));
         if (layout.hint != nullptr) {
             edit->setToolTip(Utf8(layout.hint));
         }

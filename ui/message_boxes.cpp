@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace masse {
 namespace {
@@ -100,7 +101,11 @@ void ShowSimpleMessage(const QString& text) {
     column->addLayout(buttonRow);
 
     dialog.adjustSize();
-    dialog.move(screen.center() - dialog.rect().center());
+    // Centred with its frame where the platform knows the frame before the
+    // box shows (Windows does, once the native window exists).
+    dialog.winId();
+    const QSize outer = dialog.rect().marginsAdded(dialog.windowHandle()->frameMargins()).size();
+    dialog.move(screen.center() - QRect(QPoint(), outer).center());
     // Escape rejects a QDialog, which closes it as OK does.
     RunModal(dialog);
 }

@@ -57,7 +57,7 @@ inline constexpr ButtonLayout ButtonLayouts[] = {
 inline constexpr char Button2Hint[] = "cliquer ici pour calculer la masse molaire ";
 
 // A field's height follows its font; the heights here are those it has with
-// the design font.
+// the design font, and a field never grows past its own.
 struct EditLayout {
     calc::Field field;
     const char* name;

@@ -2,6 +2,7 @@
 // The real main window, driven as a pupil would: keys, clicks and message boxes.
 #include "calc/number_texts.h"
 #include "modal_answer.h"
+#include "overlapping_controls.h"
 #include "test_main.h"
 #include "tests/closing_block.h"
 #include "ui/main_window.h"
@@ -58,20 +59,43 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
+// Moves the pointer onto `widget`; true once the widget has it. On Windows
+// the move comes back later, through the system's message queue.
+bool MovePointerOnto(QWidget* widget) {
+    class Arrival : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override {
+            entered = entered || event->type() == QEvent::Enter;
+            return false;
+        }
+        bool entered = false;
+    } arrival;
+    widget->installEventFilter(&arrival);
+    QTest::mouseMove(widget);
+    const bool entered = QTest::qWaitFor([&arrival] { return arrival.entered; }, 2000);
+    widget->removeEventFilter(&arrival);
+    return entered;
+}
+
 QString FocusName() {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
 }
 
-// When the tooltip window shows and hides, in milliseconds after Start().
+// When the tooltip window shows and hides, in milliseconds after the pointer
+// reached `control`: the moment the program learns of it, which on Windows
+// comes later than the move, through the system's message queue.
 class TipClock : public QObject {
 public:
-    TipClock() { QApplication::instance()->installEventFilter(this); }
+    explicit TipClock(const QWidget* control) : control_(control) {
+        QApplication::instance()->installEventFilter(this);
+    }
     ~TipClock() override { QApplication::instance()->removeEventFilter(this); }
 
-    void Start() { clock_.start(); }
-
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::Enter && !clock_.isValid()) {
+            clock_.start();
+        }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->windowType() == Qt::ToolTip && clock_.isValid()) {
             const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
@@ -88,6 +112,7 @@ public:
     double hiddenAt = -1;
 
 private:
+    const QWidget* control_;
     QElapsedTimer clock_;
 };
 
@@ -135,9 +160,9 @@ private:
     QPlainTextEdit* Log() const { return Find<QPlainTextEdit>(QStringLiteral("Memo1")); }
     void Click(const QString& name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
     // Qt drops a move to where the pointer already is, so it comes from a corner.
-    void RestPointerOn(QWidget* widget) const {
+    bool RestPointerOn(QWidget* widget) const {
         QTest::mouseMove(Form(), QPoint(1, 1));
-        QTest::mouseMove(widget);
+        return MovePointerOnto(widget);
     }
 
     masse::TForm1* Form() const { return window_.Form(); }
@@ -182,7 +207,8 @@ private slots:
         QCOMPARE(Form()->windowTitle(),
                  QStringLiteral("calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"));
         QVERIFY(Form()->windowState() & Qt::WindowMaximized);
-        QCOMPARE(Form()->normalGeometry(), QRect(171, 100, 719, 585));
+        // Where it goes when restored: restoringGivesBackTheDesignRectangle.
+        QCOMPARE(Form()->normalGeometry().size(), QSize(719, 585));
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
         QCOMPARE(Log()->toPlainText(), FirstLogLines);
         QCOMPARE(Log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -210,20 +236,15 @@ private slots:
     void controlsStayWhereTheyArePut() {
         QFETCH(QString, control);
         QFETCH(QRect, box);
-        QFont design(QString::fromUtf8(masse::DefaultFontFamily));
-        design.setPixelSize(masse::DefaultFontPixels);
-        if (QFontMetrics(design).height() != masse::DesignDigitHeight) {
-            QSKIP("the stand-in font's digits are not 13 pixels high here, so the window is scaled");
-        }
         Form()->resize(1000, 900);
         QApplication::processEvents();
         const QRect actual = Find(control)->geometry();
-        QCOMPARE(actual.topLeft(), box.topLeft());
+        QCOMPARE(actual.topLeft(), QPoint(Scaled(box.left()), Scaled(box.top())));
         if (box.width() > 0) {
-            QCOMPARE(actual.width(), box.width());
+            QCOMPARE(actual.width(), Scaled(box.width()));
         }
         if (box.height() > 0) {
-            QCOMPARE(actual.height(), box.height());
+            QCOMPARE(actual.height(), Scaled(box.height()));
         }
     }
 
@@ -262,15 +283,39 @@ private slots:
         QFETCH(int, layout);
         const masse::LabelLayout& design = masse::LabelLayouts[layout];
         QFont font = Find<QLabel>(QString::fromUtf8(design.name))->font();
-        if (QFontMetrics(Form()->font()).height() != masse::DesignDigitHeight) {
-            QSKIP("the stand-in font's digits are not 13 pixels high here, so the window is scaled");
-        }
         const QString caption = QString::fromUtf8(design.caption);
-        QVERIFY(font.pixelSize() <= design.fontPixels);
-        QVERIFY(QFontMetrics(font).size(Qt::TextSingleLine, caption).width() <= design.box.width);
-        if (font.pixelSize() < design.fontPixels) {
+        const int fontPixels = Scaled(design.fontPixels);
+        const int room = Scaled(design.box.width);
+        QVERIFY(font.pixelSize() <= fontPixels);
+        QVERIFY(QFontMetrics(font).size(Qt::TextSingleLine, caption).width() <= room);
+        if (font.pixelSize() < fontPixels) {
             font.setPixelSize(font.pixelSize() + 1);
-            QVERIFY(QFontMetrics(font).size(Qt::TextSingleLine, caption).width() > design.box.width);
+            QVERIFY(QFontMetrics(font).size(Qt::TextSingleLine, caption).width() > room);
+        }
+    }
+
+    // A field's height follows its font, up to its design height: a face
+    // that writes taller gets the largest size that keeps to it.
+    void fieldsTakeTheLargestSizeThatKeepsToTheirHeight_data() {
+        QTest::addColumn<int>("layout");
+        for (int i = 0; i < int(std::size(masse::EditLayouts)); ++i) {
+            QTest::newRow(masse::EditLayouts[i].name) << i;
+        }
+    }
+
+    void fieldsTakeTheLargestSizeThatKeepsToTheirHeight() {
+        QFETCH(int, layout);
+        const masse::EditLayout& design = masse::EditLayouts[layout];
+        QLineEdit* field = Field(QString::fromUtf8(design.name));
+        QFont font = field->font();
+        const int fontPixels = Scaled(design.fontPixels);
+        const int room = Scaled(design.box.height);
+        QVERIFY(font.pixelSize() <= fontPixels);
+        QCOMPARE(field->height(), QFontMetrics(font).height() + 8);
+        QVERIFY2(field->height() <= room, qPrintable(QStringLiteral("%1 > %2").arg(field->height()).arg(room)));
+        if (font.pixelSize() < fontPixels) {
+            font.setPixelSize(font.pixelSize() + 1);
+            QVERIFY(QFontMetrics(font).height() + 8 > room);
         }
     }
 
@@ -297,21 +342,13 @@ private slots:
         QVERIFY2(captionWidth <= label.width(), qPrintable(QStringLiteral("%1 > %2").arg(captionWidth).arg(label.width())));
     }
 
-    void noControlReachesIntoAnother() {
-        const QList<QWidget*> controls = Form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (qsizetype i = 0; i < controls.size(); ++i) {
-            for (qsizetype j = i + 1; j < controls.size(); ++j) {
-                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
-                         qPrintable(controls[i]->objectName() + QStringLiteral(" and ") + controls[j]->objectName()));
-            }
-        }
-    }
+    void noControlReachesIntoAnother() { QCOMPARE(OverlappingControls(*Form()), QString()); }
 
     void layoutFollowsTheLocaleScript() {
         // The right-to-left run sets this; the others run where scripts go left to right.
         const bool rightToLeft = qEnvironmentVariableIsSet("MASSE_TEST_RIGHT_TO_LEFT");
         QCOMPARE(Form()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QCOMPARE(Field(QStringLiteral("Edit1"))->pos(), QPoint(40, 136));
+        QCOMPARE(Field(QStringLiteral("Edit1"))->pos(), QPoint(Scaled(40), Scaled(136)));
         if (rightToLeft) {
             QCOMPARE(Field(QStringLiteral("Edit3"))->alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
         }
@@ -368,7 +405,7 @@ private slots:
     void hints() {
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        RestPointerOn(Find(control));
+        QVERIFY(RestPointerOn(Find(control)));
         if (hint.isEmpty()) {
             QTest::qWait(800);
             QVERIFY(!QToolTip::isVisible());
@@ -379,10 +416,10 @@ private slots:
     }
 
     void hintShowsAfterRestAndHidesAfterItsTime() {
-        TipClock tip;
+        QWidget* edit6 = Find(QStringLiteral("Edit6"));
         QTest::mouseMove(Form(), QPoint(1, 1));
-        tip.Start();
-        QTest::mouseMove(Find(QStringLiteral("Edit6")));
+        TipClock tip(edit6);
+        QTest::mouseMove(edit6);
         QTRY_VERIFY_WITH_TIMEOUT(tip.shownAt >= 0, 2000);
         QCOMPARE(QToolTip::text(), QStringLiteral("entrer le nombre d'entités  de ce troisieme élément "));
         QTRY_VERIFY_WITH_TIMEOUT(tip.hiddenAt >= 0, 5000);
@@ -394,16 +431,16 @@ private slots:
     }
 
     void movingOnToAnotherHintedControlShowsItsHintAtOnce() {
-        RestPointerOn(Find(QStringLiteral("Edit6")));
+        QVERIFY(RestPointerOn(Find(QStringLiteral("Edit6"))));
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-        QTest::mouseMove(Find(QStringLiteral("Edit5")));
+        QVERIFY(MovePointerOnto(Find(QStringLiteral("Edit5"))));
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("entrer le troisieme élément"));
     }
 
     void reenteringWhereThePointerLeftShowsTheHint() {
         QWidget* edit6 = Find(QStringLiteral("Edit6"));
-        RestPointerOn(edit6);
+        QVERIFY(RestPointerOn(edit6));
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(Form(), &leave);
@@ -431,7 +468,7 @@ private slots:
         QFETCH(int, event);
         QFETCH(QString, onto);
         QWidget* edit6 = Find(QStringLiteral("Edit6"));
-        RestPointerOn(edit6);
+        QVERIFY(RestPointerOn(edit6));
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
         const QPoint centre = edit6->rect().center();
         switch (event) {
@@ -448,7 +485,7 @@ private slots:
             break;
         }
         case QEvent::MouseMove:
-            QTest::mouseMove(Find(onto));
+            QVERIFY(MovePointerOnto(Find(onto)));
             break;
         default: {
             QEvent leave(QEvent::Leave);

@@ -123,6 +123,8 @@ private slots:
         QFETCH(int, key);
         bool stillOpen = true;
         ModalAnswer answer([&](QWidget* box) {
+            // Keys go to the box once it is active, which some platforms make it later.
+            QVERIFY(QTest::qWaitForWindowActive(box));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
             stillOpen = box->isVisible();
         });

@@ -5,10 +5,24 @@
 
 #include "calc/calculation.h"
 #include "ui/main_window.h"
+#include "ui/window_layout.h"
 
 #include <QTest>
 
 #include <memory>
+
+// How high the default font writes its digits here, measured as the window
+// measures it: the design's 8 points.
+inline int DigitHeight() {
+    QFont font(QString::fromUtf8(masse::DefaultFontFamily));
+    font.setPointSizeF(8.25);
+    return QFontMetrics(font).height();
+}
+
+// Design pixels as the window scales them: by that height against 13.
+inline int Scaled(int designPixels) {
+    return qRound(designPixels * DigitHeight() / double(masse::DesignDigitHeight));
+}
 
 class WindowFixture {
 public:

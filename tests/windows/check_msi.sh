@@ -62,7 +62,7 @@ first=$(installed_products)
 [ "$(wc -w <<<"$first")" -eq 1 ] || fail "installed products after the install: ${first:-none}"
 echo "check_msi: installed into Program Files with a Start-menu entry"
 
-"$here/drive_program.sh" "$prefix" "$folder/masse-molaire.exe"
+"$here/../../scripts/with-window-manager" "$here/drive_program.sh" "$prefix" "$folder/masse-molaire.exe"
 
 msiexec /i "$later_msi" /qn
 products=$(installed_products)

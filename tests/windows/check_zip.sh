@@ -17,4 +17,4 @@ mkdir -p "$folder"
 programs=("$folder"/*/masse-molaire.exe)
 [ ${#programs[@]} -eq 1 ] && [ -f "${programs[0]}" ] ||
   { echo "check_zip: the zip holds no single folder with masse-molaire.exe" >&2; exit 1; }
-"$here/drive_program.sh" "$prefix" "${programs[0]}"
+"$here/../../scripts/with-window-manager" "$here/drive_program.sh" "$prefix" "${programs[0]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the Windows program under Wine on the X display given in DISPLAY, with
-# a window manager as a desktop has one, and uses it as a pupil would: waits for
+# Starts the Windows program under Wine on the X display given in DISPLAY (run
+# it under scripts/with-window-manager), and uses it as a pupil would: waits for
 # its window with the right caption, presses VALIDER, copies the log through
 # the clipboard to check what VALIDER wrote there, and closes the window with
 # Alt+F4, after which the program must end with exit code 0.
@@ -14,16 +14,13 @@ program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 with_wine=$here/../../scripts/with-wine
 caption="calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"
-wm_pid= app_pid=
+app_pid=
 
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
     kill "$app_pid" 2>/dev/null || true
   fi
   WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true
-  if [ -n "$wm_pid" ]; then
-    kill "$wm_pid" 2>/dev/null || true
-  fi
 }
 trap cleanup EXIT
 
@@ -34,13 +31,6 @@ fail() {
     echo "drive_program: the screen is in $PWD/drive_program_failure.png" >&2
   exit 1
 }
-
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
-  sleep 0.1
-done
 
 # Qt's plugins must come from beside the program, whatever the caller's
 # environment says (Wine passes it on).
