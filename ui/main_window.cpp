@@ -48,48 +48,56 @@ int DigitHeight(const QString& defaultFace) {
     return QFontMetrics(font).height();
 }
 
-// The faces that stand in for the design fonts run wider than they do, and a
-// scaled font need not keep to the scaled layout's proportions; a caption
-// that would then reach past its room, into the next control or out of its
-// button, gets the largest smaller size at which it fits. Each size measured
-// loads the font at that size, so the search starts from the size in
-// proportion to the overflow rather than stepping down one pixel at a time.
-QFont FittedFont(const QString& face, int pixels, const QString& caption, int width) {
+// The largest pixel size up to `pixels` at which `measure` keeps within
+// `room`, 1 at the least. Each size measured loads the font at that size, so
+// the search starts from the size in proportion to the overflow rather than
+// stepping down one pixel at a time.
+template <typename Measure>
+QFont LargestFittingFont(const QString& face, int pixels, int room, Measure measure) {
     QFont font = FontOf(face, pixels);
-    const auto advanceAt = [&font, &caption](int size) {
+    const auto measureAt = [&font, &measure](int size) {
         font.setPixelSize(size);
-        // What a label or a button makes room for: the advance rounded up.
-        return QFontMetrics(font).size(Qt::TextSingleLine, caption).width();
+        return measure(QFontMetrics(font));
     };
-    const int fullAdvance = advanceAt(pixels);
-    if (fullAdvance <= width) {
+    const int full = measureAt(pixels);
+    if (full <= room || pixels <= 1) {
         return font;
     }
-    int size = std::clamp(pixels * width / fullAdvance, 1, pixels - 1);
-    while (size > 1 && advanceAt(size) > width) {
+    int size = std::clamp(pixels * room / full, 1, pixels - 1);
+    while (size > 1 && measureAt(size) > room) {
         --size;
     }
-    while (size + 1 < pixels && advanceAt(size + 1) <= width) {
+    while (size + 1 < pixels && measureAt(size + 1) <= room) {
         ++size;
     }
     font.setPixelSize(size);
     return font;
 }
 
-// A field's height follows its font: its text height and eight border pixels.
+// The faces that stand in for the design fonts run wider than they do, and a
+// scaled font need not keep to the scaled layout's proportions; a caption
+// that would then reach past its room, into the next control or out of its
+// button, gets the largest smaller size at which it fits.
+QFont FittedFont(const QString& face, int pixels, const QString& caption, int width) {
+    // What a label or a button makes room for: the advance rounded up.
+    return LargestFittingFont(face, pixels, width, [&caption](const QFontMetrics& metrics) {
+        return metrics.size(Qt::TextSingleLine, caption).width();
+    });
+}
+
+// A field's height follows its font: its text height and this border.
+constexpr int FieldBorderPixels = 8;
+
 int FieldHeight(const QFont& font) {
-    return QFontMetrics(font).height() + 8;
+    return QFontMetrics(font).height() + FieldBorderPixels;
 }
 
 // A face that writes taller than the design font for its size (the one
 // Windows gives in its place does) would make a field taller than its scaled
 // box, into the field below; it gets the largest smaller size that keeps to it.
 QFont FittedFieldFont(const QString& face, int pixels, int height) {
-    QFont font = FontOf(face, pixels);
-    while (font.pixelSize() > 1 && FieldHeight(font) > height) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    return font;
+    return LargestFittingFont(face, pixels, height - FieldBorderPixels,
+                              [](const QFontMetrics& metrics) { return metrics.height(); });
 }
 
 // The width a button's frame and focus marks leave for its caption.

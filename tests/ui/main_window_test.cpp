@@ -82,9 +82,9 @@ QString FocusName() {
     return focus != nullptr ? focus->objectName() : QString();
 }
 
-// When the tooltip window shows and hides, in milliseconds after the pointer
-// reached `control`: the moment the program learns of it, which on Windows
-// comes later than the move, through the system's message queue.
+// When the tooltip is asked for, shows and hides, in milliseconds after the
+// pointer reached `control`: the moment the program learns of it, which on
+// Windows comes later than the move, through the system's message queue.
 class TipClock : public QObject {
 public:
     explicit TipClock(const QWidget* control) : control_(control) {
@@ -99,7 +99,11 @@ public:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->windowType() == Qt::ToolTip && clock_.isValid()) {
             const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-            if (event->type() == QEvent::Show && shownAt < 0) {
+            // Qt makes each tip anew; making its window takes Windows a
+            // while more before it shows.
+            if (event->type() == QEvent::Create && askedAt < 0) {
+                askedAt = now;
+            } else if (event->type() == QEvent::Show && shownAt < 0) {
                 shownAt = now;
             } else if (event->type() == QEvent::Hide && shownAt >= 0 && hiddenAt < 0) {
                 hiddenAt = now;
@@ -108,6 +112,7 @@ public:
         return false;
     }
 
+    double askedAt = -1;
     double shownAt = -1;
     double hiddenAt = -1;
 
@@ -425,7 +430,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tip.hiddenAt >= 0, 5000);
         // Precise timers are never early and, on a machine not overloaded,
         // late by a few milliseconds; coarse ones stray 5 % either way.
-        QVERIFY2(tip.shownAt >= 499.5 && tip.shownAt < 560, qPrintable(QString::number(tip.shownAt)));
+        QVERIFY2(tip.askedAt >= 499.5 && tip.askedAt < 560, qPrintable(QString::number(tip.askedAt)));
+        QVERIFY(tip.shownAt >= tip.askedAt);
         const double shownFor = tip.hiddenAt - tip.shownAt;
         QVERIFY2(shownFor >= 2499.5 && shownFor < 2560, qPrintable(QString::number(shownFor)));
     }
