@@ -5,7 +5,7 @@
 // both first visits in fresh browser contexts of the same Chromium, by turns.
 // Usage: node bench/web_bench.mjs <site folder> [runs]
 import { gzipSync } from "node:zlib";
-import { launchChromium } from "../tests/web/chromium.mjs";
+import { launchChromium } from "../tests/web/browsers.mjs";
 import { startServer } from "../tests/web/static_server.mjs";
 
 const [site, runsText = "15"] = process.argv.slice(2);

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web edition in headless Chromium, served from 127.0.0.1: the window's
+// The web edition at the window's size, served from 127.0.0.1: the window's
 // layout and texts, the commands and their boxes, the keyboard, a hint's
-// timing, the offline reload, a phone's width and axe-core's audit. No page
-// may log an error to the console or see a request fail.
-// Usage: node browser_test.mjs <site folder> [part of a test's name]
+// timing, the offline reload and axe-core's audit.
+// Usage: node browser_test.mjs <site folder> <chromium|firefox> [part of a test's name]
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
-import { launchChromium } from "./chromium.mjs";
 import { accessibleTexts, desktopLayout } from "./desktop_window.mjs";
-import { startServer } from "./static_server.mjs";
+import {
+  closeBox, focused, logLines, openBox, openPage, runSuite, setField, sleep, test, value, watch,
+} from "./harness.mjs";
 
-const [site, only = ""] = process.argv.slice(2);
 const layout = await desktopLayout();
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const rule = "_".repeat(45);
@@ -19,55 +18,7 @@ const closingBlock = (result) => [
   rule, " en additionnant les résultats partiels ", " et en arrondissant au dixième ",
   `on trouve M =${result} g/mol`, rule,
 ];
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const problems = [];
-function watch(page) {
-  page.on("console", (message) => {
-    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  page.on("requestfailed", (request) => problems.push(`failed request: ${request.url()}`));
-  page.on("response", (response) => {
-    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
-  });
-}
-
-async function openPage(browser, url, viewport = { width: 800, height: 650 }) {
-  const page = await browser.newPage();
-  watch(page);
-  await page.setViewport(viewport);
-  await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
-  return page;
-}
-
-const value = (page, id) => page.$eval(`#${id}`, (element) => element.value);
-const logLines = async (page) => (await value(page, "Memo1")).split("\n");
-const setField = (page, id, text) =>
-  page.$eval(`#${id}`, (element, typed) => { element.value = typed; }, text);
-const focused = (page) => page.evaluate(() => document.activeElement?.id ?? "");
-
-// The open box's caption, text, buttons and whether it carries the stop icon.
-async function openBox(page) {
-  await page.waitForSelector("#MessageBox[open]");
-  return page.$eval("#MessageBox", (box) => ({
-    caption: box.querySelector(".caption").textContent,
-    text: box.querySelector("#MessageText").textContent,
-    buttons: Array.from(box.querySelectorAll("button"), (button) => button.textContent),
-    stopIcon: getComputedStyle(box.querySelector(".stop-icon")).display !== "none",
-    modal: box.matches(":modal"),
-  }));
-}
-
-async function closeBox(page, key) {
-  if (key) await page.keyboard.press(key);
-  else await page.click("#MessageBox button");
-  await page.waitForSelector("#MessageBox:not([open])");
-}
-
-const tests = [];
-const test = (name, run) => tests.push({ name, run });
 
 test("the page has the window's controls, places, sizes, captions, texts, fonts and hints", async ({ page }) => {
   const shown = await page.evaluate((names) => {
@@ -162,7 +113,7 @@ for (const [language, separator] of [["fr", ","], ["en-US", "."]]) {
       const scrolledToEnd = await page.$eval("#Memo1", (memo) =>
         memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 1);
       assert.ok(scrolledToEnd, "the log shows its last line");
-    }, language);
+    }, { language });
 }
 
 test("Button1 has the focus at load, Tab walks the window's order, Shift+Tab walks back, Edit3 only by a click",
@@ -352,6 +303,9 @@ test("Quitter closes a window the page was opened in by a script, and ends the p
     await popup.click("#Button3");
     await closed;
 
+    // A tab with a history behind it is one no browser lets a page close.
+    await page.goto(`${url}?again`);
+    await page.waitForSelector("html[data-ready]");
     await page.click("#Button3");
     assert.match(await page.$eval("body", (body) => body.textContent), /vous pouvez fermer cet onglet/);
   });
@@ -363,7 +317,7 @@ test("Chromium finds the edition installable: its manifest reads without errors"
   assert.deepEqual(manifest.errors, []);
   assert.equal(JSON.parse(manifest.data).lang, "fr");
   assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
-});
+}, { browsers: ["chromium"] });
 
 test("after one visit the page opens and computes with the network cut", async ({ browser, url, server }) => {
   const page = await openPage(browser, url);
@@ -381,39 +335,4 @@ test("after one visit the page opens and computes with the network cut", async (
   await page.close();
 });
 
-async function main() {
-  let failures = 0;
-  const browsers = {};
-  let server = await startServer(site);
-  const serverControl = {
-    stop: () => server.stop(),
-    restart: async () => { server = await startServer(site, {}, port); },
-  };
-  const { port, url } = server;
-  try {
-    for (const { name, run } of tests.filter((t) => t.name.includes(only))) {
-      const language = name.match(/\((en-US)\)$/)?.[1] ?? "fr";
-      browsers[language] ??= await launchChromium(language);
-      const { browser } = browsers[language];
-      const page = await openPage(browser, url);
-      const before = problems.length;
-      try {
-        await run({ browser, page, url, server: serverControl });
-        if (problems.length > before) throw new Error(problems.slice(before).join("\n"));
-        console.log(`ok   ${name}`);
-      } catch (error) {
-        ++failures;
-        console.log(`FAIL ${name}\n${error.stack ?? error}`);
-      } finally {
-        if (!page.isClosed()) await page.close();
-      }
-    }
-  } finally {
-    for (const { close } of Object.values(browsers)) await close();
-    await server.stop();
-  }
-  console.log(failures === 0 ? "all passed" : `${failures} failed`);
-  process.exitCode = failures === 0 ? 0 : 1;
-}
-
-await main();
+await runSuite();
