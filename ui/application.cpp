@@ -8,6 +8,8 @@
 
 #include <exception>
 
+#include "calc/parse_count.h"
+
 namespace masse {
 namespace {
 
@@ -41,6 +43,8 @@ void RunCommand(const std::function<void()>& command) noexcept {
     commandRunning = true;
     try {
         command();
+    } catch (const calc::EConvertError& error) {
+        ShowErrorReport(QString::fromStdString(error.Message()));
     } catch (const std::exception& error) {
         ShowErrorReport(QString::fromStdString(error.what()));
     } catch (...) {

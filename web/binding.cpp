@@ -13,6 +13,7 @@
 
 #include "calc/calculation.h"
 #include "calc/number_texts.h"
+#include "calc/parse_count.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ val RunCommand(const val& fieldTexts) {
     RecordingView view(fieldTexts);
     try {
         Command(State(), view);
+    } catch (const calc::EConvertError& error) {
+        view.RecordError(error.Message());
     } catch (const std::exception& error) {
         view.RecordError(error.what());
     } catch (...) {

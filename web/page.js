@@ -2,6 +2,7 @@
 // The window's behaviour on the page: the four commands, the message boxes,
 // the hints, the decimal separator and the fit to narrow screens.
 import LoadCalculation from "./masse_molaire.js";
+import { appendLogLine, clearLog } from "./log_view.js";
 
 const WindowWidth = 719;
 const HintWakeUpMs = 500;
@@ -34,14 +35,6 @@ function fitLabels() {
 }
 document.fonts.ready.then(fitLabels);
 
-// The log: one line per "\n". A line goes after the last line break, or after
-// a new one when the user typed after the last line.
-function appendLogLine(line) {
-  const text = memo.value;
-  memo.value = text === "" || text.endsWith("\n") ? `${text}${line}\n` : `${text}\n${line}`;
-  memo.scrollTop = memo.scrollHeight;
-}
-
 // Modal, as on the desktop: the rest of the page takes no input until OK.
 function showBox(text, isError) {
   byId("MessageText").textContent = text;
@@ -55,8 +48,8 @@ function showBox(text, isError) {
 async function playBack(steps) {
   for (const step of steps) {
     if (step.kind === "set") byId(step.field).value = step.text;
-    else if (step.kind === "clear") memo.value = "";
-    else if (step.kind === "append") appendLogLine(step.text);
+    else if (step.kind === "clear") clearLog(memo);
+    else if (step.kind === "append") appendLogLine(memo, step.text);
     else await showBox(step.text, step.kind === "error");
   }
 }

@@ -165,7 +165,7 @@ TEST_P(BadCount, StopsTheRunBeforeAnythingIsWritten) {
         RunCalculation(state, view);
         FAIL() << "no conversion error";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.what(), "'" + std::string(GetParam()) + "' is not a valid integer value");
+        EXPECT_EQ(error.Message(), "'" + std::string(GetParam()) + "' is not a valid integer value");
     }
     EXPECT_EQ(view.log, (Lines{"déroulement des calculs de cette masse molaire", ""}));
     EXPECT_EQ(view.fields, fieldsBefore);

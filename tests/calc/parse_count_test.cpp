@@ -37,7 +37,7 @@ TEST_P(ParseCountRejects, NamesTheTextAsTyped) {
         ParseCount(text);
         FAIL() << "accepted '" << text << "'";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.what(), "'" + text + "' is not a valid integer value");
+        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
     }
 }
 
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("", " ", "   ", "12 ", "1 2", "12a", "1.5", "1,5", "1e3", "2147483648", "-2147483649",
                       "99999999999999999999999", "-$10", "+$10", "$100000000", "$", "x", "0x", "-", "+", "- 5",
                       "+-5", "--5", "\t12", "12\t", "\n1", "deux", "abc", "$G", "0x1G", "1x", "00x1", "−5",
-                      "%s%s%n", "'", "１"));
+                      "%s%s%n", "'", "１", std::string("1\0002", 3),
+                      std::string("\0", 1)));
 
 }  // namespace
 }  // namespace calc

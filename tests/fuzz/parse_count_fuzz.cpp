@@ -32,9 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         ours = calc::ParseCount(text);
     } catch (const calc::EConvertError& error) {
-        // what() is a C string: a typed NUL ends the message there, as it would any C text.
-        const std::string message = masse::reference::NotAnIntegerMessage(text).c_str();
-        if (error.what() != message) Disagree(text, std::string("the message ") + error.what(), message);
+        const std::string message = masse::reference::NotAnIntegerMessage(text);
+        if (error.Message() != message) Disagree(text, "the message " + error.Message(), message);
     }
     if (ours != expected) Disagree(text, Describe(ours), Describe(expected));
     return 0;

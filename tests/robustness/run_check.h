@@ -79,9 +79,9 @@ inline std::optional<std::string> CheckRun(calc::CalculationState& state, const 
             calc::RunCalculation(state, view);
             return "no conversion error; expected " + check::Shorter(*expected.conversionError);
         } catch (const calc::EConvertError& error) {
-            // what() is a C string: a NUL in the text ends the message there.
-            const std::string message = expected.conversionError->c_str();
-            if (error.what() != message) return Differ("conversion error", error.what(), message);
+            if (error.Message() != *expected.conversionError) {
+                return Differ("conversion error", error.Message(), *expected.conversionError);
+            }
         }
         if (view.log != logBefore) return "a failed run changed the log";
         if (view.fields[8] != texts[8]) return Differ("result after a failed run", view.fields[8], texts[8]);

@@ -8,7 +8,7 @@ import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { accessibleTexts, desktopLayout } from "./desktop_window.mjs";
 import {
-  closeBox, focused, logLines, openBox, openPage, runSuite, setField, sleep, test, value, watch,
+  closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, sleep, test, value, watch,
 } from "./harness.mjs";
 
 const layout = await desktopLayout();
@@ -66,7 +66,7 @@ test("the page has the window's controls, places, sizes, captions, texts, fonts 
       memo: [box.left - group.left, box.top - group.top, box.width, box.height],
       fontPixels: parseFloat(getComputedStyle(memo).fontSize),
       scrollBar: getComputedStyle(memo).overflowY,
-      text: memo.value,
+      text: memo.textContent,
     };
   });
   const { groupBox, memo } = layout;
@@ -151,6 +151,27 @@ test("Button1 has the focus at load, Tab walks the window's order, Shift+Tab wal
     assert.equal(await value(page, "Edit9"), "249.7");
   });
 
+test("typed into, the log takes Enter as a new line and Tab as leaving; VALIDER starts its lines on a line of their own",
+  async ({ page }) => {
+    await page.focus("#Memo1");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("End");
+    await page.keyboard.up("Control");
+    await page.keyboard.type("note");
+    await page.keyboard.press("Enter");
+    await page.keyboard.type("suite");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "Button3");
+    await page.click("#Button2");
+    assert.deepEqual((await logLines(page)).slice(0, 6), [
+      "déroulement des calculs de cette masse molaire", "", "note", "suite", " calcul partiel de  M {Cu}X 1=63,54",
+      " calcul partiel de  M {S}  X 1=32,064",
+    ]);
+    await page.click("#Button2");
+    // The next press's lines follow the last one's, on lines of their own.
+    assert.deepEqual((await logLines(page)).slice(13, 15), [rule, " calcul partiel de  M {Cu}X 1=63,54"]);
+  });
+
 test("commencer un calcul empties the formula and restarts the log; VALIDER then writes zeros", async ({ page }) => {
   await page.click("#Button1");
   const fields = await page.evaluate(() =>
@@ -165,10 +186,10 @@ test("commencer un calcul empties the formula and restarts the log; VALIDER then
   ]);
 });
 
-for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""]]) {
-  test(`a count of "${typed}" in ${field}: the error report, and nothing else changes`, async ({ page }) => {
+for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""], ["Edit4", "1\u00002"]]) {
+  test(`a count of ${JSON.stringify(typed)} in ${field}: the error report, and nothing else changes`, async ({ page }) => {
     await setField(page, field, typed);
-    const logBefore = await value(page, "Memo1");
+    const logBefore = await logText(page);
     await page.focus("#Button2");
     await page.keyboard.press("Enter");
     assert.deepEqual(await openBox(page), {
@@ -176,12 +197,39 @@ for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""]]) {
       stopIcon: true, modal: true,
     });
     await closeBox(page, "Enter");
-    assert.equal(await value(page, "Memo1"), logBefore);
+    assert.equal(await logText(page), logBefore);
     assert.equal(await value(page, "Edit9"), "249.7");
     assert.equal(await value(page, field), typed);
     assert.equal(await focused(page), "Button2", "the focus goes back where it was");
   });
 }
+
+test("ten million characters in a field: a count's error report names them all, a symbol is passed over, and the page goes on",
+  async ({ page }) => {
+    const length = 10_000_000;
+    const fill = (id, character) => page.$eval(`#${id}`, (field, text, times) => { field.value = text.repeat(times); },
+      character, length);
+    await fill("Edit6", "7");
+    await page.click("#Button2");
+    await page.waitForSelector("#MessageBox[open]");
+    const shown = await page.$eval("#MessageText", (text) => {
+      const value = text.textContent;
+      const box = document.getElementById("MessageBox").getBoundingClientRect();
+      return {
+        length: value.length, ends: [value.slice(0, 3), value.slice(-32)],
+        sevens: /^'7+'/.test(value), fitsTheScreen: box.bottom <= innerHeight && box.right <= innerWidth,
+      };
+    });
+    assert.deepEqual(shown, {
+      length: length + 32, ends: ["'77", "7' is not a valid integer value."], sevens: true, fitsTheScreen: true,
+    });
+    await closeBox(page);
+    await setField(page, "Edit6", "4");
+    await fill("Edit1", "C");
+    await page.click("#Button2");
+    await page.waitForFunction(() => document.getElementById("Edit9").value === "186,1");
+    assert.equal((await value(page, "Edit1")).length, length);
+  });
 
 test("a count times the multiplier beyond 32 bits: \"attention erreur\", shown before the rest of the run",
   async ({ page }) => {
@@ -207,7 +255,7 @@ test("a count times the multiplier beyond 32 bits: \"attention erreur\", shown b
   });
 
 test("à propos shows the about box; Escape closes it and nothing else changes", async ({ page }) => {
-  const logBefore = await value(page, "Memo1");
+  const logBefore = await logText(page);
   await page.click("#Button4");
   const box = await openBox(page);
   assert.match(box.text, /^réalisé avec Emscripten \d+\.\d+\.\d+ \(Clang \d+\.\d+\.\d+\); outil destiné aux élèves de seconde de lycée$/);
@@ -215,7 +263,7 @@ test("à propos shows the about box; Escape closes it and nothing else changes",
     caption: "zerbalune3.0", text: "", buttons: ["OK"], stopIcon: false, modal: true,
   });
   await closeBox(page, "Escape");
-  assert.equal(await value(page, "Memo1"), logBefore);
+  assert.equal(await logText(page), logBefore);
   assert.equal(await value(page, "Edit9"), "249.7");
 });
 

@@ -34,7 +34,8 @@ export async function openPage(browser, url, viewport = desktopViewport) {
 }
 
 export const value = (page, id) => page.$eval(`#${id}`, (element) => element.value);
-export const logLines = async (page) => (await value(page, "Memo1")).split("\n");
+export const logText = (page) => page.$eval("#Memo1", (log) => log.textContent);
+export const logLines = async (page) => (await logText(page)).split("\n");
 export const setField = (page, id, text) =>
   page.$eval(`#${id}`, (element, typed) => { element.value = typed; }, text);
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? "");
