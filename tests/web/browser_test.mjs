@@ -4,9 +4,12 @@
 // timing, the offline reload and axe-core's audit.
 // Usage: node browser_test.mjs <site folder> <chromium|firefox> [part of a test's name]
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, readdir, rm, utimes, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { accessibleTexts, desktopLayout } from "./desktop_window.mjs";
+import { startServer } from "./static_server.mjs";
 import {
   closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, sleep, test, value, watch,
 } from "./harness.mjs";
@@ -382,5 +385,66 @@ test("after one visit the page opens and computes with the network cut", async (
   }
   await page.close();
 });
+
+// A copy of the site that the test can turn into a "new build": a changed page
+// and a service worker with a new cache name. The copy is dated a day back,
+// so that a browser's cache takes it for fresh for a while, as it would a
+// host's files that have not changed for some time.
+async function updatableSite(site) {
+  const folder = await mkdtemp(join(tmpdir(), "masse-molaire-site-"));
+  await cp(site, folder, { recursive: true });
+  const dayBefore = new Date(Date.now() - 86_400_000);
+  for (const name of await readdir(folder)) await utimes(join(folder, name), dayBefore, dayBefore);
+  const publish = async (name, change) => {
+    const file = join(folder, name);
+    await writeFile(file, change(await readFile(file, "utf8")));
+  };
+  return {
+    folder,
+    newBuild: async () => {
+      await publish("index.html", (text) => text.replace("<title>", "<title>(nouvelle version) "));
+      await publish("sw.js", (text) => text.replace(/const CACHE = "masse-molaire-[^"]*"/, 'const CACHE = "masse-molaire-new"'));
+    },
+    remove: () => rm(folder, { recursive: true, force: true }),
+  };
+}
+
+test("a new build reaches a returning visitor at the first visit, and works offline; an open page is not interrupted",
+  async ({ browser, server }) => {
+    const copy = await updatableSite(server.site);
+    let host = await startServer(copy.folder);
+    try {
+      const first = await openPage(browser, host.url);
+      await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      // A calculation in progress: its "attention erreur" box waits for OK.
+      await setField(first, "Edit8", "2147483647");
+      await first.evaluate(() => { window.sameDocument = true; });
+      await first.click("#Button2");
+      await openBox(first);
+
+      await copy.newBuild();
+      const next = await openPage(browser, host.url);
+      assert.match(await next.title(), /^\(nouvelle version\) /);
+      await next.waitForFunction(async () => (await caches.keys()).includes("masse-molaire-new"));
+
+      // Headless Chromium runs nothing in a tab behind another.
+      await first.bringToFront();
+      assert.equal(await first.evaluate(() => window.sameDocument), true, "the open page was not reloaded");
+      await closeBox(first);
+      assert.equal(await value(first, "Edit9"), "239,6");
+      await first.close();
+
+      await host.stop();
+      await next.reload();
+      await next.waitForSelector("html[data-ready]");
+      assert.match(await next.title(), /^\(nouvelle version\) /, "offline, the page is the new build");
+      await next.click("#Button2");
+      assert.equal(await value(next, "Edit9"), "249,7");
+      await next.close();
+    } finally {
+      await host.stop();
+      await copy.remove();
+    }
+  });
 
 await runSuite();
