@@ -253,11 +253,14 @@ const colourChecks = () => {
     return getComputedStyle(document.documentElement).backgroundColor;
   };
   const style = (element, pseudo) => getComputedStyle(element, pseudo);
-  // A control shows its edge by its border or by its own background.
+  // A control shows its edge by its border or by its own background. A native
+  // button draws its own edge, which its computed border does not tell,
+  // except in forced colours: its face must stand out.
   const edge = (element) => {
     const page = behind(element.parentElement);
-    const border = style(element).borderTopWidth !== "0px" ? contrast(style(element).borderTopColor, page) : 0;
     const face = opaque(style(element).backgroundColor) ? contrast(style(element).backgroundColor, page) : 0;
+    if (element.matches("button") && !matchMedia("(forced-colors: active)").matches) return face;
+    const border = style(element).borderTopWidth !== "0px" ? contrast(style(element).borderTopColor, page) : 0;
     return Math.max(border, face);
   };
   const text = (element, pseudo) => contrast(style(element, pseudo).color, behind(element));
