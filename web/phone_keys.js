@@ -21,6 +21,7 @@ function onEnter(event) {
   event.preventDefault();
   const next = fields[fields.indexOf(event.currentTarget) + 1];
   if (next) {
+    // Its text selected, so that what is typed replaces it, as after Tab.
     next.focus();
     next.select();
     return;

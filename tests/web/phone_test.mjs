@@ -137,8 +137,9 @@ for (const { name, viewport } of phones) {
     });
 }
 
-test("the count fields and the multiplier ask for the digit keyboard; symbols are not corrected; the result keeps the plain keyboard",
-  async ({ page }) => {
+test("the count fields and the multiplier ask for the digit keyboard yet take a minus sign and a \"$\" count; symbols are not corrected; the result keeps the plain keyboard",
+  async ({ browser, url }) => {
+    const page = await openSettled(browser, url, phones[1].viewport);
     const attributes = await page.evaluate(() => Object.fromEntries(
       Array.from(document.querySelectorAll("#Form1 input"), (field) => [field.id, {
         inputMode: field.getAttribute("inputmode"),
@@ -151,6 +152,15 @@ test("the count fields and the multiplier ask for the digit keyboard; symbols ar
       assert.deepEqual(attributes[id], { inputMode: null, autocapitalize: "sentences", autocorrect: "off", spellcheck: false }, id);
     }
     assert.deepEqual(attributes.Edit9, { inputMode: null, autocapitalize: null, autocorrect: null, spellcheck: false });
+    for (const [id, typed] of [["Edit2", "-1"], ["Edit12", "$1"]]) {
+      await page.tap(`#${id}`);
+      await page.$eval(`#${id}`, (field) => field.select());
+      await page.keyboard.type(typed);
+    }
+    await page.tap("#Button2");
+    // -Cu + S + O4 + (H2 O)1
+    await page.waitForFunction(() => document.getElementById("Edit9").value === "50,5");
+    await page.close();
   });
 
 const enterKeyHints = (page) => page.evaluate(() => Object.fromEntries(
