@@ -127,8 +127,7 @@ for (const { name, viewport } of phones) {
       const log = await page.$eval("#Memo1", (memo) => ({
         atEnd: memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 1,
         wraps: memo.scrollWidth <= memo.clientWidth,
-        lines: memo.clientHeight / parseFloat(getComputedStyle(memo).lineHeight === "normal"
-          ? 1.2 * parseFloat(getComputedStyle(memo).fontSize) : getComputedStyle(memo).lineHeight),
+        lines: memo.clientHeight / (1.2 * parseFloat(getComputedStyle(memo).fontSize)),
       }));
       assert.ok(log.atEnd, "the log shows its last line");
       assert.ok(log.wraps, "the log's lines wrap at its width");
