@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's behaviour on the page: the four commands, the message boxes,
-// the hints, the decimal separator and the fit to narrow screens.
+// the hints and the decimal separator.
 import LoadCalculation from "./masse_molaire.js";
 import { appendLogLine, clearLog } from "./log_view.js";
+import { narrowScreen } from "./narrow_screen.js";
+import "./phone_keys.js";
 
-const WindowWidth = 719;
 const HintWakeUpMs = 500;
 const HintShowMs = 2500;
 
@@ -14,26 +15,21 @@ const memo = byId("Memo1");
 const box = byId("MessageBox");
 const hint = byId("Hint");
 
-// Phones held upright: the whole window shrinks to the screen's width.
-const form = byId("Form1");
-function fitToWidth() {
-  form.style.zoom = String(Math.min(1, document.documentElement.clientWidth / WindowWidth));
-}
-fitToWidth();
-addEventListener("resize", fitToWidth);
-
 // Stand-in fonts run wider than the design ones: a label that would reach past
-// its design width, into the next control, gets a smaller size.
+// its design width, into the next control, gets a smaller size. A narrow
+// screen's layout wraps labels instead, at their full size.
 const labelWidths = { Label1: 377, Label2: 414, Label3: 61, Label4: 32, Label5: 32 };
 function fitLabels() {
   for (const [id, width] of Object.entries(labelWidths)) {
     const label = byId(id);
     label.style.fontSize = "";
+    if (narrowScreen.matches) continue;
     let pixels = parseFloat(getComputedStyle(label).fontSize);
     while (pixels > 1 && label.offsetWidth > width) label.style.fontSize = `${--pixels}px`;
   }
 }
 document.fonts.ready.then(fitLabels);
+narrowScreen.addEventListener("change", fitLabels);
 
 // Modal, as on the desktop: the rest of the page takes no input until OK.
 function showBox(text, isError) {

@@ -317,21 +317,6 @@ test("a hint comes after 500 ms at rest, goes after 2500 ms, moves at once to th
     }
   });
 
-test("on a phone held upright the whole window shrinks to the screen's width", async ({ browser, url }) => {
-  const page = await openPage(browser, url, { width: 360, height: 740, isMobile: true, hasTouch: true });
-  const fit = await page.evaluate(() => {
-    const form = document.getElementById("Form1").getBoundingClientRect();
-    const validate = document.getElementById("Button2").getBoundingClientRect();
-    return { width: form.width, scrollWidth: document.documentElement.scrollWidth, validateLeft: validate.left / form.width };
-  });
-  assert.ok(Math.abs(fit.width - 360) <= 1, `window ${fit.width} px wide`);
-  assert.ok(fit.scrollWidth <= 360, "nothing to scroll sideways");
-  assert.ok(Math.abs(fit.validateLeft - 440 / 719) < 0.01, "the layout keeps its proportions");
-  await page.tap("#Button2");
-  await page.waitForFunction(() => document.getElementById("Edit9").value === "249,7");
-  await page.close();
-});
-
 test("axe-core finds no violation, with and without a box open", async ({ page }) => {
   await page.evaluate(axeSource);
   const audit = async () => (await page.evaluate(() => window.axe.run())).violations
