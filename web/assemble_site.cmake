@@ -7,7 +7,8 @@ foreach(page_file IN LISTS PAGE_FILES)
   file(COPY_FILE ${SOURCE_DIR}/${page_file} ${SITE}/${page_file} ONLY_IF_DIFFERENT)
 endforeach()
 
-set(files ${PAGE_FILES} icon.svg masse_molaire.js masse_molaire.wasm)
+set(files ${PAGE_FILES} icon.svg icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png
+  masse_molaire.js masse_molaire.wasm)
 list(SORT files)
 set(digests "")
 set(quoted "")

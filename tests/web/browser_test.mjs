@@ -355,6 +355,28 @@ test("Chromium finds the edition installable: its manifest reads without errors"
   assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
 }, { browsers: ["chromium"] });
 
+test("home-screen icons at 192 and 512 px, a maskable one, Apple's; the page runs under a policy with no inline code",
+  async ({ page }) => {
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+      const images = [...manifest.icons, { src: document.querySelector("link[rel=apple-touch-icon]").getAttribute("href") }];
+      return Promise.all(images.map(async ({ src, sizes, purpose }) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return { src, sizes, purpose, drawn: `${image.naturalWidth}x${image.naturalHeight}` };
+      }));
+    });
+    const png = (size, purpose) => icons.some((icon) => icon.src.endsWith(".png") && icon.sizes === `${size}x${size}`
+      && icon.drawn === `${size}x${size}` && icon.purpose === purpose);
+    assert.ok(png(192, "any") && png(512, "any") && png(512, "maskable"), JSON.stringify(icons));
+    assert.equal(icons.at(-1).drawn, "180x180", "Apple's icon");
+    const policy = await page.$eval("meta[http-equiv=Content-Security-Policy]", (meta) => meta.content);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+    assert.match(policy, /style-src 'self';/);
+    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
+  });
+
 test("after one visit the page opens and computes with the network cut", async ({ browser, url, server }) => {
   const page = await openPage(browser, url);
   await page.evaluate(() => navigator.serviceWorker.ready);

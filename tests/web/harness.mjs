@@ -27,6 +27,11 @@ export const desktopViewport = { width: 800, height: 650 };
 export async function openPage(browser, url, viewport = desktopViewport) {
   const page = await browser.newPage();
   watch(page);
+  // What the page's Content-Security-Policy refuses is an error, in any browser.
+  await page.evaluateOnNewDocument(() => {
+    addEventListener("securitypolicyviolation", (event) =>
+      console.error(`refused by the Content-Security-Policy: ${event.violatedDirective} ${event.blockedURI}`));
+  });
   await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForSelector("html[data-ready]");

@@ -12,6 +12,7 @@ const types = {
   ".wasm": "application/wasm",
   ".webmanifest": "application/manifest+json",
   ".svg": "image/svg+xml",
+  ".png": "image/png",
 };
 
 // Serves root; extraPages maps a path to the text of a page served from memory;
