@@ -150,7 +150,18 @@ readDecimalSeparator(calculation);
 addEventListener("languagechange", () => readDecimalSeparator(calculation));
 
 byId("Button1").addEventListener("click", command(() => playBack(calculation.resetCalculation(fieldTexts()))));
-byId("Button2").addEventListener("click", command(() => playBack(calculation.runCalculation(fieldTexts()))));
+// The new result, in the window's own words, for a screen reader to say once
+// the run has ended; a run stopped by an error says so in its box instead.
+function announceResult() {
+  const words = [byId("Label2").textContent, byId("Edit9").value, byId("Label3").textContent];
+  byId("Announcement").textContent = words.join(" ").replace(/\s+/g, " ").trim();
+}
+
+byId("Button2").addEventListener("click", command(async () => {
+  const steps = calculation.runCalculation(fieldTexts());
+  await playBack(steps);
+  if (steps.some((step) => step.kind === "set" && step.field === "Edit9")) announceResult();
+}));
 byId("Button3").addEventListener("click", command(quit));
 byId("Button4").addEventListener("click", command(() => showBox(calculation.aboutText(), false)));
 document.documentElement.dataset.ready = "";

@@ -113,6 +113,8 @@ for (const [language, separator] of [["fr", ","], ["en-US", "."]]) {
         " calcul partiel de  M {O}  X 5=79.997", ...closingBlock("249.7"), "",
       ].map(n));
       assert.equal(await value(page, "Edit9"), n("249.7"));
+      assert.deepEqual(await page.$eval("#Announcement", (status) => [status.role ?? status.getAttribute("role"), status.textContent]),
+        ["status", `la masse molaire de cette entité si elle existe est: ${n("249.7")} g/mol`]);
       const scrolledToEnd = await page.$eval("#Memo1", (memo) =>
         memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 1);
       assert.ok(scrolledToEnd, "the log shows its last line");
@@ -200,6 +202,7 @@ for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""], ["Edit4", "1\u000
       stopIcon: true, modal: true,
     });
     await closeBox(page, "Enter");
+    assert.equal(await page.$eval("#Announcement", (status) => status.textContent), "", "no result to announce");
     assert.equal(await logText(page), logBefore);
     assert.equal(await value(page, "Edit9"), "249.7");
     assert.equal(await value(page, field), typed);
@@ -257,7 +260,8 @@ test("a count times the multiplier beyond 32 bits: \"attention erreur\", shown b
     assert.equal(await value(page, "Edit9"), "239,6");
   });
 
-test("à propos shows the about box; Escape closes it and nothing else changes", async ({ page }) => {
+test("à propos shows the about box, which a screen reader meets as a dialog with its text; Escape closes it and nothing else changes",
+  async ({ page, browserName }) => {
   const logBefore = await logText(page);
   await page.click("#Button4");
   const box = await openBox(page);
@@ -265,6 +269,11 @@ test("à propos shows the about box; Escape closes it and nothing else changes",
   assert.deepEqual({ ...box, text: "" }, {
     caption: "zerbalune3.0", text: "", buttons: ["OK"], stopIcon: false, modal: true,
   });
+  // Only Chromium hands its accessibility tree to a test.
+  if (browserName === "chromium") {
+    const dialog = await page.accessibility.snapshot({ root: await page.$("#MessageBox") });
+    assert.deepEqual([dialog.role, dialog.name, dialog.description], ["alertdialog", "zerbalune3.0", box.text]);
+  }
   await closeBox(page, "Escape");
   assert.equal(await logText(page), logBefore);
   assert.equal(await value(page, "Edit9"), "249.7");
