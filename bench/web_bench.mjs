@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web edition's weight and start: every file a first visit fetches, raw
-// and as a gzip-serving host would send it; and the time from navigation to
-// ready (the page computes on VALIDER) against a blank page with one button,
-// both first visits in fresh browser contexts of the same Chromium, by turns.
+// The web edition's weight, start and press time: every file a first visit
+// fetches, raw and as a gzip-serving host would send it; the time from
+// navigation to ready (the page computes on VALIDER) against a blank page with
+// one button, both in fresh browser contexts of the same Chromium, by turns;
+// and VALIDER pressed 1,000 times, the last 100 presses against the first 100.
 // Usage: node bench/web_bench.mjs <site folder> [runs]
 import { gzipSync } from "node:zlib";
 import { launchChromium } from "../tests/web/browsers.mjs";
@@ -100,6 +101,29 @@ try {
   }
   for (const { context } of visited) await context.close();
   report("later visits", median(again[0]), median(again[1]));
+
+  // Each press from the click to the next frame drawn, so that laying out and
+  // painting the log count too.
+  const { page: pressed, context: pressing } = await firstVisit(server.url);
+  const presses = await pressed.evaluate(async (count) => {
+    const button = document.getElementById("Button2");
+    const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    const times = [];
+    for (let press = 0; press < count; ++press) {
+      const start = performance.now();
+      button.click();
+      await nextFrame();
+      times.push(performance.now() - start);
+    }
+    return times;
+  }, 1000);
+  const lines = await pressed.$eval("#Memo1", (log) => log.textContent.split("\n").length);
+  await pressing.close();
+  const first = median(presses.slice(0, 100));
+  const last = median(presses.slice(-100));
+  console.log(`\n== VALIDER pressed 1,000 times (the log ends with ${lines} lines), median press`);
+  console.log(`presses 1-100 ${first.toFixed(2)} ms, presses 901-1000 ${last.toFixed(2)} ms: ` +
+    `${(last / first).toFixed(2)}× (target ≤ 1.2×)`);
 } finally {
   await close();
   await server.stop();

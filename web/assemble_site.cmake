@@ -7,15 +7,20 @@ foreach(page_file IN LISTS PAGE_FILES)
   file(COPY_FILE ${SOURCE_DIR}/${page_file} ${SITE}/${page_file} ONLY_IF_DIFFERENT)
 endforeach()
 
-set(files ${PAGE_FILES} icon.svg icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png
-  masse_molaire.js masse_molaire.wasm)
+# The home-screen icons are fetched by the browser when the edition is
+# installed, not by the page: kept, they would more than double a first visit.
+set(kept ${PAGE_FILES} icon.svg masse_molaire.js masse_molaire.wasm)
+set(files ${kept} icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
 list(SORT files)
 set(digests "")
 set(quoted "")
 foreach(name IN LISTS files)
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${name} ${digest}\n")
-  list(APPEND quoted "\"${name}\"")
+  list(FIND kept ${name} kept_at)
+  if(kept_at GREATER_EQUAL 0)
+    list(APPEND quoted "\"${name}\"")
+  endif()
 endforeach()
 # The page is kept under the folder's own address, which is how it is visited.
 list(TRANSFORM quoted REPLACE "^\"index.html\"$" "\"./\"")
