@@ -4,6 +4,7 @@
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -16,8 +17,9 @@ const types = {
 };
 
 // Serves root; extraPages maps a path to the text of a page served from memory;
-// onServed, if given, hears of every file served with its bytes.
-export async function startServer(root, extraPages = {}, port = 0, onServed = () => {}) {
+// onServed, if given, hears of every file served with its bytes; gzip sends
+// what a client accepts compressed as most hosts do.
+export async function startServer(root, extraPages = {}, port = 0, onServed = () => {}, { gzip = false } = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     if (path in extraPages) {
@@ -38,11 +40,13 @@ export async function startServer(root, extraPages = {}, port = 0, onServed = ()
         return;
       }
       const body = await readFile(file);
+      const compress = gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && extname(file) !== ".png";
       response.writeHead(200, {
         "Content-Type": types[extname(file)] ?? "application/octet-stream",
         "Last-Modified": modified,
+        ...(compress ? { "Content-Encoding": "gzip", Vary: "Accept-Encoding" } : {}),
       });
-      response.end(body);
+      response.end(compress ? gzipSync(body) : body);
       onServed(path, body);
     } catch {
       response.writeHead(404).end();
