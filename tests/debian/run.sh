@@ -29,12 +29,14 @@ logged() {
   shift
   "$@" >"$log" 2>&1 || { tail -n 80 "$log" >&2; echo "failed; the whole log is $log" >&2; return 1; }
 }
+# The .changes names the changelog's distribution, the one the package is
+# for; the chroot is Debian 12 whatever that name.
 build() {
   local name=$1
   shift
   mkdir -p "$out/$name"
   (cd "$out/$name" && logged "$out/$name.log" sbuild --chroot-mode=unshare --chroot="$chroot" \
-    --dist=bookworm --arch=amd64 --jobs=2 --nolog \
+    --dist="$(dpkg-parsechangelog -S Distribution)" --arch=amd64 --jobs=2 --nolog \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$@" "$dsc")
 }
 build first
