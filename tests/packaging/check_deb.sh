@@ -41,7 +41,7 @@ apt-get install --simulate -q "$package" >"$work/apt.log" 2>&1 || {
 }
 
 # Everything goes under /usr, where the package manager keeps its files.
-outside=$(dpkg-deb -c "$package" | awk '{print $6}' | grep -v '^\./usr/' || true)
+outside=$(dpkg-deb -c "$package" | awk '{print $6}' | grep -v -e '^\./usr/' -e '^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 dpkg-deb -x "$package" "$work/root"
