@@ -22,6 +22,7 @@ tests/debian/check_copyright.py .
 chroot=$(scripts/build-debian-chroot)
 dsc=$(scripts/debian-source "$out/source")
 deb=masse-molaire_$(dpkg-parsechangelog -S Version)_amd64.deb
+distribution=$(dpkg-parsechangelog -S Distribution)
 
 # Prints the log's tail only when the step fails: a build's log is long.
 logged() {
@@ -36,7 +37,7 @@ build() {
   shift
   mkdir -p "$out/$name"
   (cd "$out/$name" && logged "$out/$name.log" sbuild --chroot-mode=unshare --chroot="$chroot" \
-    --dist="$(dpkg-parsechangelog -S Distribution)" --arch=amd64 --jobs=2 --nolog \
+    --dist="$distribution" --arch=amd64 --jobs=2 --nolog \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$@" "$dsc")
 }
 # The upgrade test installs the previous release with apt, from a local
