@@ -4,8 +4,9 @@
 # sources, the source package built twice in a clean Debian 12 chroot (the
 # second time as another user, at another time, zone, locale, umask and build
 # path) to the same bytes, lintian on both packages, the binary package's
-# contents, then autopkgtest and piuparts in the same chroot. All of it starts
-# from one cached chroot tarball; results go to build/debian.
+# contents, autopkgtest, and piuparts with the upgrade from the previous
+# release. Every chroot is made from one cached tarball; results go to
+# build/debian.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=$PWD/build/debian
