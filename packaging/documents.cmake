@@ -21,5 +21,5 @@ endforeach()
 add_custom_target(compressed_documents ALL DEPENDS ${compressed_documents})
 
 install(FILES ${CMAKE_BINARY_DIR}/packaging/masse-molaire.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package of a build with CPack, checks its dependencies
-# against this system's package archive, unpacks it into a throwaway root and
-# checks that tree, the program's start from its menu entry included.
-# Usage: check_deb.sh BUILD_DIR APP_ID, with DISPLAY set.
+# Checks a built Debian package's dependencies against this system's package
+# archive, unpacks it into a throwaway root and checks that tree, the
+# program's start from its menu entry included.
+# Usage: check_deb.sh PACKAGE.deb APP_ID, with DISPLAY set.
 set -euo pipefail
 
-build=$1
+package=$1
 app_id=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,8 +14,6 @@ fail() {
   echo "check_deb: $*" >&2
   exit 1
 }
-
-package=$("$(dirname "$0")/build_deb.sh" "$build" "$work/out")
 
 # Prints the packages a control field names, one a line, without versions.
 field_packages() {
@@ -43,14 +41,22 @@ apt-get install --simulate -q "$package" >"$work/apt.log" 2>&1 || {
 }
 
 # Everything goes under /usr, where the package manager keeps its files.
-outside=$(dpkg-deb -c "$package" | awk '{print $6}' | grep -v '^\./usr/' || true)
+outside=$(dpkg-deb -c "$package" | awk '{print $6}' | grep -v -e '^\./usr/' -e '^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 dpkg-deb -x "$package" "$work/root"
 
-# A release whose changelog was not brought up to date; lintian lets it pass.
+# A release whose changelogs were not brought up to date; lintian lets it
+# pass. The program's changelog has the upstream version, the package's the
+# full one.
 version=$(dpkg-deb -f "$package" Version)
-changelog_version=$(zcat "$work/root/usr/share/doc/masse-molaire/changelog.gz" | dpkg-parsechangelog -l - -S Version)
-[ "$changelog_version" = "$version" ] || fail "the changelog's latest entry is $changelog_version, the package $version"
+doc=$work/root/usr/share/doc/masse-molaire
+latest_entry() {
+  zcat "$doc/$1" | dpkg-parsechangelog -l - -S Version
+}
+[ "$(latest_entry changelog.Debian.gz)" = "$version" ] ||
+  fail "the package's changelog's latest entry is $(latest_entry changelog.Debian.gz), the package $version"
+[ "$(latest_entry changelog.gz)" = "${version%-*}" ] ||
+  fail "the program's changelog's latest entry is $(latest_entry changelog.gz), the package ${version%-*}"
 
 "$(dirname "$0")/check_installed_tree.sh" "$work/root/usr" "$app_id"

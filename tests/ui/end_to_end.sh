@@ -9,7 +9,6 @@
 set -euo pipefail
 
 program=$1
-caption="calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"
 app_pid=
 
 cleanup() {
@@ -18,23 +17,6 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
-
-# Prints the id of the program's window once it shows with the exact caption.
-wait_for_window() {
-  local id name
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name 'masse molaire' 2>/dev/null); do
-      name=$(LC_ALL=C.UTF-8 xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-      if [ "$name" = "$caption" ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  echo "end_to_end: no window captioned \"$caption\" appeared" >&2
-  return 1
-}
 
 # Waits for the program to end by itself and checks its exit code.
 expect_exit_0() {
@@ -70,7 +52,7 @@ expect_property() {
 # click would miss the button.
 "$program" -reverse -style windows -qwindowtitle X &
 app_pid=$!
-window=$(wait_for_window)
+window=$("$(dirname "$0")/wait_for_window.sh")
 expect_property "$window" _NET_WM_ICON_NAME '"zerbalune3.0"'
 # Button3, "Quitter", at 512, 24 with a size of 75 x 25.
 xdotool mousemove --window "$window" 549 36 click 1
@@ -80,7 +62,7 @@ expect_exit_0 "Quitter, after starting with Qt's options"
 # restoring gives back.
 QT_FONT_DPI=144 "$program" &
 app_pid=$!
-window=$(wait_for_window)
+window=$("$(dirname "$0")/wait_for_window.sh")
 geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
   /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x "," y " " w "x" h}')
 if [ "$geometry" != "171,100 719x585" ]; then
@@ -92,7 +74,7 @@ expect_exit_0 "the close box, with a larger font setting"
 
 "$program" &
 app_pid=$!
-window=$(wait_for_window)
+window=$("$(dirname "$0")/wait_for_window.sh")
 # What the close box and Alt+F4 ask of the window through a window manager.
 python3 "$(dirname "$0")/close_window.py" "$window"
 expect_exit_0 "the close box"
