@@ -23,14 +23,18 @@ found = subprocess.run(["licensecheck", "--machine", "--shortname-scheme=debian,
                        text=True).stdout
 
 # Files that name other works' licences: debian/copyright holds the licences'
-# texts, the npm lockfile the licence of each package it pins (none of which
+# texts, each npm lockfile the licence of each package it pins (none of which
 # is part of the source).
-naming_others = {"debian/copyright", "tests/web/package-lock.json"}
+
+
+def names_others(path):
+    return path == "debian/copyright" or path.endswith("/package-lock.json")
+
 
 problems = []
 for line in found.splitlines():
     path, licence = line.split("\t")
-    if licence == "UNKNOWN" or path in naming_others:
+    if licence == "UNKNOWN" or names_others(path):
         continue
     declared = copyright.find_files_paragraph(path).license.synopsis
     # licensecheck reads SPDX's "GPL-3.0-or-later" as GPL-3: the "or later"
