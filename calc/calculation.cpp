@@ -7,10 +7,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "calc/element_table.h"
-#include "calc/extended_float.h"
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
+#include "element_table.h"
+#include "extended_float.h"
 
 namespace calc {
 

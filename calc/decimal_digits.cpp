@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/decimal_digits.h"
+#include "decimal_digits.h"
 
 #include <array>
 #include <cassert>
 #include <cmath>
 
-#include "calc/extended_float.h"
+#include "extended_float.h"
 
 namespace calc {
 

@@ -2,7 +2,7 @@
 // The masses are the program's own reference values, older roundings included
 // (carbon 12.01175, krypton 83.3); each literal is the shortest text of its double.
 // Entries 1 to 100 follow the elements' French names; the order changes no result.
-#include "calc/element_table.h"
+#include "element_table.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/extended_float.h"
+#include "extended_float.h"
 
 #include <bit>
 #include <cassert>

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "calc/decimal_digits.h"
+#include "decimal_digits.h"
 
 namespace calc {
 

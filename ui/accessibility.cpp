@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessibility.h"
+#include "accessibility.h"
 
 #include "ui/main_window.h"
 

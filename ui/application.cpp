@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
-#include "ui/accessibility.h"
-#include "ui/decimal_separator.h"
-#include "ui/hint_timing.h"
-#include "ui/message_boxes.h"
+#include "accessibility.h"
+#include "decimal_separator.h"
+#include "hint_timing.h"
+#include "message_boxes.h"
 
 #include <exception>
 

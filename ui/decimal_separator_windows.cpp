@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/decimal_separator.h"
+#include "decimal_separator.h"
 
 #include "calc/number_texts.h"
 

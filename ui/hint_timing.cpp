@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/hint_timing.h"
+#include "hint_timing.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
-#include "ui/accessibility.h"
 #include "ui/application.h"
-#include "ui/design_fonts.h"
-#include "ui/message_boxes.h"
-#include "ui/oem_conversion.h"
-#include "ui/window_layout.h"
+
+#include "accessibility.h"
+#include "design_fonts.h"
+#include "message_boxes.h"
+#include "oem_conversion.h"
+#include "window_layout.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

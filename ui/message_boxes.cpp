@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/message_boxes.h"
+#include "message_boxes.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/oem_conversion.h"
+#include "oem_conversion.h"
 
 #include <windows.h>
 

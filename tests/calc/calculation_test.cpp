@@ -10,7 +10,7 @@
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
 #include "recording_view.h"
-#include "tests/closing_block.h"
+#include "../closing_block.h"
 
 namespace calc {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/element_table.h"
+#include "element_table.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/decimal_digits.h"
-#include "calc/extended_float.h"
-#include "calc/uint128.h"
+#include "decimal_digits.h"
+#include "extended_float.h"
+#include "uint128.h"
 
 namespace calc {
 namespace {

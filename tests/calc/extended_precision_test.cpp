@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "calc/decimal_digits.h"
-#include "calc/element_table.h"
-#include "calc/extended_float.h"
+#include "decimal_digits.h"
+#include "element_table.h"
+#include "extended_float.h"
 
 namespace calc {
 namespace {

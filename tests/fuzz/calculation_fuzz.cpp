@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calc/calculation.h"
-#include "tests/robustness/run_check.h"
+#include "../robustness/run_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calc/parse_count.h"
-#include "tests/fuzz/reference_parse_count.h"
+#include "reference_parse_count.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "tests/robustness/field_texts.h"
-#include "tests/robustness/run_check.h"
+#include "field_texts.h"
+#include "run_check.h"
 
 namespace masse::robustness {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/element_table.h"
-#include "calc/extended_float.h"
-#include "tests/fuzz/reference_parse_count.h"
+#include "element_table.h"
+#include "extended_float.h"
+#include "../fuzz/reference_parse_count.h"
 
 namespace masse::robustness {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/element_table.h"
+#include "element_table.h"
 
 namespace masse::robustness {
 

@@ -15,9 +15,9 @@
 #include "calc/calculation.h"
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
-#include "tests/calc/recording_view.h"
-#include "tests/closing_block.h"
-#include "tests/robustness/expected_run.h"
+#include "../calc/recording_view.h"
+#include "../closing_block.h"
+#include "expected_run.h"
 
 namespace masse::robustness {
 

@@ -4,10 +4,10 @@
 #include "modal_answer.h"
 #include "overlapping_controls.h"
 #include "test_main.h"
-#include "tests/closing_block.h"
+#include "../closing_block.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
-#include "ui/window_layout.h"
+#include "window_layout.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simple message dialog and the default error report, opened and answered.
+#include "message_boxes.h"
 #include "modal_answer.h"
 #include "test_main.h"
-#include "ui/message_boxes.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a text becomes on its way through code page 850 and back: the
 // program's own table, or on Windows the system's conversion with its best fit.
+#include "oem_conversion.h"
 #include "test_main.h"
-#include "ui/oem_conversion.h"
 
 #if defined(Q_OS_WIN)
 #include <windows.h>

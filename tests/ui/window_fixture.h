@@ -5,7 +5,7 @@
 
 #include "calc/calculation.h"
 #include "ui/main_window.h"
-#include "ui/window_layout.h"
+#include "window_layout.h"
 
 #include <QTest>
 
