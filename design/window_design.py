@@ -19,6 +19,7 @@ Commands:
                             size as custom properties, then SHEET
   get KEY                   one text or number, by its key path (e.g. caption, hintTimings.showMs)
   tab-presses FROM TO       how many Tab presses take the focus from one control to another
+  shift-tab-presses FROM TO the same with Shift+Tab
   centre NAME               a control's centre, "x y" in design pixels
 """
 
@@ -54,10 +55,10 @@ def controls(design):
     return found
 
 
-def tab_presses(design, start, end):
-    """Tab goes round the tab order from the control's place, passing over
-    controls that take the focus only when clicked."""
-    order = design["tabOrder"]
+def tab_presses(design, start, end, backwards=False):
+    """Tab (Shift+Tab backwards) goes round the tab order from the control's
+    place, passing over controls that take the focus only when clicked."""
+    order = design["tabOrder"][::-1] if backwards else design["tabOrder"]
     passed_over = {c["name"] for c in design["edits"] if c.get("tabStop") is False}
     place = order.index(start)
     following = [name for name in order[place + 1:] + order[:place + 1] if name not in passed_over]
@@ -269,6 +270,8 @@ def main(arguments):
         print(value(design, operands[0]))
     elif command == "tab-presses":
         print(tab_presses(design, *operands))
+    elif command == "shift-tab-presses":
+        print(tab_presses(design, *operands, backwards=True))
     elif command == "centre":
         print(centre(design, operands[0]))
     else:

@@ -34,6 +34,16 @@ class TabPresses(unittest.TestCase):
             with self.subTest(start=start, end=end):
                 self.assertEqual(window_design.tab_presses(small_design(), start, end), presses)
 
+    def test_backwards(self):
+        cases = [
+            ("Edit2", "Edit1", 1),  # Edit3 is passed over
+            ("Edit3", "Edit1", 1),  # from a clicked Edit3, Shift+Tab goes on from its place
+            ("Button1", "Button2", 1),  # round to the last
+        ]
+        for start, end, presses in cases:
+            with self.subTest(start=start, end=end):
+                self.assertEqual(window_design.tab_presses(small_design(), start, end, backwards=True), presses)
+
     def test_a_control_tab_never_reaches(self):
         with self.assertRaises(ValueError):
             window_design.tab_presses(small_design(), "Button1", "Edit3")
