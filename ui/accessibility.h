@@ -10,9 +10,8 @@ namespace masse {
 // caption. Once, after the application object exists and before the window.
 void InstallWindowAccessibility();
 
-// Gives every field, every button and the log of the window an accessible name
-// and description. Controls with a hint are described by it; the tooltips
-// themselves stay as they are.
+// Gives every field, every button and the log of the window its accessible
+// name and description from the window's design.
 void DescribeForScreenReaders(QWidget& form);
 
 }  // namespace masse

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design_fonts.h"
 
-#include "window_layout.h"
+#include "design/window_design.h"
 
 #include <QFont>
 #include <QFontDatabase>

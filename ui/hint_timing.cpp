@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hint_timing.h"
 
+#include "design/window_design.h"
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -11,9 +13,6 @@
 
 namespace masse {
 namespace {
-
-constexpr int HintWakeUpMs = 500;
-constexpr int HintShowMs = 2500;
 
 // Qt's own tooltip timing runs on coarse timers, some 5 % off either way, and
 // its hiding fades out over some 300 ms; so the hints are driven from here, on

@@ -6,10 +6,10 @@ class QApplication;
 
 namespace masse {
 
-// Shows a control's hint once the pointer has rested 500 ms on it, for
-// 2500 ms; at once when the pointer moves on to another hinted control while
-// one shows; and hides it at once on a key press, a click, a wheel turn, or
-// when the pointer leaves the window or moves onto a control without a hint.
+// Shows a control's hint once the pointer has rested on it for HintWakeUpMs,
+// for HintShowMs; at once when the pointer moves on to another hinted control
+// while one shows; and hides it at once on a key press, a click, a wheel turn,
+// or when the pointer leaves the window or moves onto a control without a hint.
 void InstallHintTiming(QApplication& application);
 
 }  // namespace masse

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculation.h"
+#include "design/window_design.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 

@@ -4,10 +4,11 @@
 #include "ui/application.h"
 
 #include "accessibility.h"
+#include "design/message_texts.h"
+#include "design/window_design.h"
 #include "design_fonts.h"
 #include "message_boxes.h"
 #include "oem_conversion.h"
-#include "window_layout.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -126,8 +127,7 @@ QString CompilerText() {
 }  // namespace
 
 QString AboutText() {
-    return Utf8("réalisé avec ") + CompilerText() + QStringLiteral(" et Qt ") + QStringLiteral(QT_VERSION_STR) +
-           Utf8("; outil destiné aux élèves de seconde de lycée");
+    return QString::fromStdString(AboutText((CompilerText() + QStringLiteral(" et Qt " QT_VERSION_STR)).toStdString()));
 }
 
 TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
@@ -139,7 +139,7 @@ TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setFont(FontOf(defaultFace_, Scaled(DefaultFontPixels)));
 
-    setWindowTitle(Utf8("calcul d'une masse molaire  ( auteur: ") + Utf8(AuthorCredit) + QLatin1Char(')'));
+    setWindowTitle(Utf8(WindowCaption));
     // What task bars and iconified windows show (on X11 the window's icon name).
     setWindowIconText(Utf8(ApplicationTitle));
     QPalette colours = palette();
@@ -195,13 +195,15 @@ void TForm1::CreateButtons() {
         // button that has the focus.
         button->setAutoDefault(true);
         button->setFont(FittedFont(defaultFace_, Scaled(DefaultFontPixels), button->text(), CaptionRoom(*button)));
+        if (layout.hint != nullptr) {
+            button->setToolTip(Utf8(layout.hint));
+        }
         buttons[i] = button;
     }
     Button1 = buttons[0];
     Button2 = buttons[1];
     Button3 = buttons[2];
     Button4 = buttons[3];
-    Button2->setToolTip(Utf8(Button2Hint));
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
@@ -222,9 +224,11 @@ void TForm1::CreateEdits() {
         // Qt would silently keep only the first 32,767 characters of what is
         // typed or pasted; the fields take whatever they are given.
         edit->setMaxLength(std::numeric_limits<int>::max());
+        if (!layout.tabStop) {
+            edit->setFocusPolicy(Qt::ClickFocus);
+        }
         edits_[static_cast<std::size_t>(layout.field)] = edit;
     }
-    Edit(calc::Field::Edit3)->setFocusPolicy(Qt::ClickFocus);
 
     QLineEdit* result = Edit(calc::Field::Edit9);
     connect(result, &QLineEdit::textEdited, this, [result](const QString& typed) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "message_boxes.h"
 
+#include "design/message_texts.h"
+#include "design/window_design.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -87,7 +90,7 @@ void ShowSimpleMessage(const QString& text) {
     label->setWordWrap(true);
     label->setFixedSize(textBox.size());
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* ok = new QPushButton(QString::fromUtf8(OkCaption));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
@@ -110,16 +113,9 @@ void ShowSimpleMessage(const QString& text) {
     RunModal(dialog);
 }
 
-QString ErrorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-        return message + QLatin1Char('.');
-    }
-    return message;
-}
-
 void ShowErrorReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorReportText(message),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QString::fromStdString(ErrorReportText(message.toStdString())), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     RunModal(box);
 }

@@ -15,10 +15,6 @@ void InstallMessageBoxAccessibility();
 // screen's width, one "OK" that Enter and Escape press too, centred on the screen.
 void ShowSimpleMessage(const QString& text);
 
-// The text of the default error report: the message, with a full stop when it
-// ends in a character whose code is above that of ".".
-QString ErrorReportText(const QString& message);
-
 // An error that left a command, in the standard box with the stop icon.
 void ShowErrorReport(const QString& message);
 

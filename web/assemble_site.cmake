@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Copies the page next to the WebAssembly and writes the service worker, whose
-# cache name changes whenever any file of the edition does, so that browsers
-# that visited once fetch the new files.
+# Copies the page's files next to the WebAssembly and the files generated from
+# the window's design, and writes the service worker, whose cache name changes
+# whenever any file of the edition does, so that browsers that visited once
+# fetch the new files.
 file(COPY_FILE ${ICON} ${SITE}/icon.svg ONLY_IF_DIFFERENT)
 foreach(page_file IN LISTS PAGE_FILES)
   file(COPY_FILE ${SOURCE_DIR}/${page_file} ${SITE}/${page_file} ONLY_IF_DIFFERENT)
@@ -9,7 +10,7 @@ endforeach()
 
 # The home-screen icons are fetched by the browser when the edition is
 # installed, not by the page: kept, they would more than double a first visit.
-set(kept ${PAGE_FILES} icon.svg masse_molaire.js masse_molaire.wasm)
+set(kept ${PAGE_FILES} ${GENERATED_FILES} icon.svg masse_molaire.js masse_molaire.wasm)
 set(files ${kept} icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
 list(SORT files)
 set(digests "")

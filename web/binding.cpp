@@ -14,6 +14,7 @@
 #include "calc/calculation.h"
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
+#include "design/message_texts.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ calc::CalculationState& State() {
 }
 
 std::string FieldName(calc::Field field) { return "Edit" + std::to_string(static_cast<int>(field) + 1); }
-
-// The text of the default error report: a full stop is added after a letter or
-// a digit, not after a blank or a full stop.
-std::string ErrorReportText(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
-    return message;
-}
 
 class RecordingView final : public calc::CalculationView {
 public:
@@ -54,7 +48,7 @@ public:
     void ShowMessage(const std::string& text) override { Record("message", text); }
 
     // An error that left the command, for the default error report.
-    void RecordError(const std::string& message) { Record("error", ErrorReportText(message)); }
+    void RecordError(const std::string& message) { Record("error", masse::ErrorReportText(message)); }
 
     const val& Steps() const { return steps_; }
 
@@ -91,10 +85,10 @@ void SetDecimalSeparator(const std::string& setting) {
 }
 
 std::string AboutText() {
-    return "réalisé avec Emscripten " + std::to_string(__EMSCRIPTEN_major__) + "." +
-           std::to_string(__EMSCRIPTEN_minor__) + "." + std::to_string(__EMSCRIPTEN_tiny__) + " (Clang " +
-           std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) + "." +
-           std::to_string(__clang_patchlevel__) + "); outil destiné aux élèves de seconde de lycée";
+    return masse::AboutText("Emscripten " + std::to_string(__EMSCRIPTEN_major__) + "." +
+                            std::to_string(__EMSCRIPTEN_minor__) + "." + std::to_string(__EMSCRIPTEN_tiny__) +
+                            " (Clang " + std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) +
+                            "." + std::to_string(__clang_patchlevel__) + ")");
 }
 
 }  // namespace

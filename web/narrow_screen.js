@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether the screen is narrower than the window (719 px), where
-// narrow_screen.css reflows the page: the same query as index.html's, written
-// without the range syntax that Safari before 16.4 does not read.
-export const narrowScreen = matchMedia("(max-width: 718.98px)");
+// Whether the screen is narrower than the window, where narrow_screen.css
+// reflows the page: the query index.html loads that sheet under.
+export const narrowScreen = matchMedia(document.querySelector('link[href="narrow_screen.css"]').media);

@@ -6,10 +6,10 @@ import { appendLogLine, clearLog } from "./log_view.js";
 import { narrowScreen } from "./narrow_screen.js";
 import "./phone_keys.js";
 
-const HintWakeUpMs = 500;
-const HintShowMs = 2500;
-
 const byId = (id) => document.getElementById(id);
+const HintWakeUpMs = Number(byId("Form1").dataset.hintWakeUpMs);
+const HintShowMs = Number(byId("Form1").dataset.hintShowMs);
+
 const fieldIds = Array.from({ length: 12 }, (_, i) => `Edit${i + 1}`);
 const memo = byId("Memo1");
 const box = byId("MessageBox");
@@ -18,12 +18,11 @@ const hint = byId("Hint");
 // Stand-in fonts run wider than the design ones: a label that would reach past
 // its design width, into the next control, gets a smaller size. A narrow
 // screen's layout wraps labels instead, at their full size.
-const labelWidths = { Label1: 377, Label2: 414, Label3: 61, Label4: 32, Label5: 32 };
 function fitLabels() {
-  for (const [id, width] of Object.entries(labelWidths)) {
-    const label = byId(id);
+  for (const label of document.querySelectorAll("#Form1 > .label")) {
     label.style.fontSize = "";
     if (narrowScreen.matches) continue;
+    const width = parseFloat(getComputedStyle(label).getPropertyValue("--width"));
     let pixels = parseFloat(getComputedStyle(label).fontSize);
     while (pixels > 1 && label.offsetWidth > width) label.style.fontSize = `${--pixels}px`;
   }

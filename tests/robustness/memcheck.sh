@@ -34,18 +34,26 @@ app_pid=$!
 window=$(wait_for_window 'masse molaire')
 xdotool windowfocus --sync "$window"
 
-# "commencer" has the focus: eight Tabs reach VALIDER, on the initial formula.
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab space
+# "commencer" has the focus: Tab reaches VALIDER, on the initial formula.
+design=$here/../../design/window_design.py
+keys() {
+  for _ in $(seq "$("$design" "$1" "$2" "$3")"); do printf '%s ' "$4"; done
+}
+# shellcheck disable=SC2046 # one key name per word
+xdotool key --delay 50 $(keys tab-presses Button1 Button2 Tab) space
 # Back to the first count, typed over with a bad one, and VALIDER again.
-xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
-report=$(wait_for_window 'zerbalune3.0')
+# shellcheck disable=SC2046
+xdotool key --delay 50 $(keys shift-tab-presses Button2 Edit2 shift+Tab) x
+# shellcheck disable=SC2046
+xdotool key --delay 50 $(keys tab-presses Edit2 Button2 Tab) space
+title=$("$design" get applicationTitle)
+report=$(wait_for_window "$title")
 # On a loaded machine the box can be mapped before it takes keys: press until
 # it has gone, or the close below would meet a window that a box still blocks.
 for _ in $(seq 60); do
   xdotool key --window "$report" Return 2>/dev/null || true
   sleep 0.5
-  xdotool search --onlyvisible --name 'zerbalune3.0' >/dev/null 2>&1 || break
+  xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || break
 done
 sleep 1
 

@@ -47,50 +47,39 @@ private slots:
     void theWindowIsAWindowNamedByItsCaption() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name),
-                 QStringLiteral("calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"));
+        QCOMPARE(window->text(QAccessible::Name), QString::fromUtf8(masse::WindowCaption));
         // Minimized, Qt would name it by its task-bar text instead.
         Form()->showMinimized();
         QCOMPARE(window->text(QAccessible::Name), Form()->windowTitle());
     }
 
+    // The window applies the design's texts; a button is named by its caption.
     void controlsAreNamedAndDescribedInFrench_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        const auto field = QAccessible::EditableText;
-        const auto button = QAccessible::Button;
-        // Where the window has a hint, it describes the control, without its doubled blanks.
-        QTest::newRow("Edit1") << "Edit1" << field << "symbole de l'élément 1" << "entrer le premier élément";
-        QTest::newRow("Edit2") << "Edit2" << field << "nombre d'entités de l'élément 1"
-                               << "entrer le nombre d'entités de ce premier élément";
-        QTest::newRow("Edit3, out of the tab order") << "Edit3" << field << "symbole de l'élément 2"
-                                                     << "entrer le second élément";
-        QTest::newRow("Edit4") << "Edit4" << field << "nombre d'entités de l'élément 2"
-                               << "entrer le nombre d'entités de ce second élément";
-        QTest::newRow("Edit5") << "Edit5" << field << "symbole de l'élément 3" << "entrer le troisieme élément";
-        QTest::newRow("Edit6, hint ending in a blank") << "Edit6" << field << "nombre d'entités de l'élément 3"
-                                                       << "entrer le nombre d'entités de ce troisieme élément";
-        QTest::newRow("Edit7") << "Edit7" << field << "symbole de l'élément 4" << "entrer le quatrieme élément";
-        QTest::newRow("Edit8") << "Edit8" << field << "nombre d'entités de l'élément 4"
-                               << "entrer le nombre d'entités de ce quatrieme élément";
-        QTest::newRow("Edit9, no hint") << "Edit9" << field << "résultat en g/mol"
-                                        << "la masse molaire de l'entité, arrondie au dixième";
-        QTest::newRow("Edit10") << "Edit10" << field << "symbole de l'élément 5" << "entrer le cinquième élément";
-        QTest::newRow("Edit11") << "Edit11" << field << "nombre d'entités de l'élément 5"
-                                << "entrer le nombre d'entités de ce cinquième élément";
-        QTest::newRow("Edit12, hints off") << "Edit12" << field << "multiplicateur du groupe"
-                                           << "multiplie les nombres d'entités des éléments 4 et 5, écrits entre "
-                                              "parenthèses";
-        QTest::newRow("Memo1") << "Memo1" << field << "détail des calculs"
-                               << "les masses partielles et la masse molaire trouvée à chaque calcul";
-        QTest::newRow("Button1") << "Button1" << button << "commencer un calcul de masse molaire"
-                                 << "vide les symboles, met les nombres à zéro et recommence le détail des calculs";
-        QTest::newRow("Button2") << "Button2" << button << "VALIDER" << "cliquer ici pour calculer la masse molaire";
-        QTest::newRow("Button3") << "Button3" << button << "Quitter" << "ferme le programme";
-        QTest::newRow("Button4") << "Button4" << button << "à propos"
-                                 << "indique avec quoi le programme a été réalisé";
+        for (const masse::EditLayout& layout : masse::EditLayouts) {
+            QTest::newRow(layout.name) << layout.name << QAccessible::EditableText << layout.accessibleName
+                                       << layout.accessibleDescription;
+        }
+        QTest::newRow("Memo1") << "Memo1" << QAccessible::EditableText << masse::Memo1AccessibleName
+                               << masse::Memo1AccessibleDescription;
+        for (const masse::ButtonLayout& layout : masse::ButtonLayouts) {
+            QTest::newRow(layout.name) << layout.name << QAccessible::Button << layout.caption
+                                       << layout.accessibleDescription;
+        }
+    }
+
+    // Where the window has a hint, it describes the control, without the
+    // hint's doubled and trailing blanks, which speech has no use for.
+    void hintsDescribeTheirControls() {
+        for (QWidget* control : Form()->findChildren<QWidget*>()) {
+            if (control->toolTip().isEmpty()) {
+                continue;
+            }
+            QCOMPARE(Control(control->objectName())->text(QAccessible::Description), control->toolTip().simplified());
+        }
     }
 
     void controlsAreNamedAndDescribedInFrench() {
@@ -133,7 +122,7 @@ private slots:
     void theLogsTextIsExposed() {
         QAccessibleTextInterface* log = Control(QStringLiteral("Memo1"))->textInterface();
         QVERIFY(log != nullptr);
-        QCOMPARE(log->text(0, log->characterCount()), QStringLiteral("déroulement des calculs de cette masse molaire\n\n"));
+        QCOMPARE(log->text(0, log->characterCount()), QString::fromUtf8(masse::Memo1FirstLine) + QStringLiteral("\n\n"));
 
         QTest::mouseClick(Form()->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
         const QString text = log->text(0, log->characterCount());

@@ -53,9 +53,10 @@ expect_property() {
 "$program" -reverse -style windows -qwindowtitle X &
 app_pid=$!
 window=$("$(dirname "$0")/wait_for_window.sh")
-expect_property "$window" _NET_WM_ICON_NAME '"zerbalune3.0"'
-# Button3, "Quitter", at 512, 24 with a size of 75 x 25.
-xdotool mousemove --window "$window" 549 36 click 1
+design=$(dirname "$0")/../../design/window_design.py
+expect_property "$window" _NET_WM_ICON_NAME "\"$("$design" get applicationTitle)\""
+# shellcheck disable=SC2046 # x and y
+xdotool mousemove --window "$window" $("$design" centre Button3) click 1
 expect_exit_0 "Quitter, after starting with Qt's options"
 
 # No window manager maximizes it here, so the window keeps the rectangle that

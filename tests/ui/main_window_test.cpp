@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, driven as a pupil would: keys, clicks and message boxes.
 #include "calc/number_texts.h"
+#include "design/window_design.h"
 #include "modal_answer.h"
 #include "overlapping_controls.h"
 #include "test_main.h"
 #include "../closing_block.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
-#include "window_layout.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString FirstLogLines = QStringLiteral("déroulement des calculs de cette masse molaire\n\n");
+const QString FirstLogLines = QString::fromUtf8(masse::Memo1FirstLine) + QStringLiteral("\n\n");
 
 // The separator this run's locale gives; the comma run sets it.
 QString ExpectedSeparator() {
@@ -188,18 +188,9 @@ private slots:
     void initialFieldTexts_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Edit1") << "Edit1" << "Cu";
-        QTest::newRow("Edit2") << "Edit2" << "1";
-        QTest::newRow("Edit3") << "Edit3" << "S";
-        QTest::newRow("Edit4") << "Edit4" << "1";
-        QTest::newRow("Edit5") << "Edit5" << "O";
-        QTest::newRow("Edit6") << "Edit6" << "4";
-        QTest::newRow("Edit7") << "Edit7" << "H";
-        QTest::newRow("Edit8") << "Edit8" << "2";
-        QTest::newRow("Edit9") << "Edit9" << "249.7";
-        QTest::newRow("Edit10") << "Edit10" << "O";
-        QTest::newRow("Edit11") << "Edit11" << "1";
-        QTest::newRow("Edit12") << "Edit12" << "5";
+        for (const masse::EditLayout& layout : masse::EditLayouts) {
+            QTest::newRow(layout.name) << layout.name << layout.text;
+        }
     }
 
     void initialFieldTexts() {
@@ -209,11 +200,10 @@ private slots:
     }
 
     void initialWindow() {
-        QCOMPARE(Form()->windowTitle(),
-                 QStringLiteral("calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"));
+        QCOMPARE(Form()->windowTitle(), QString::fromUtf8(masse::WindowCaption));
         QVERIFY(Form()->windowState() & Qt::WindowMaximized);
         // Where it goes when restored: restoringGivesBackTheDesignRectangle.
-        QCOMPARE(Form()->normalGeometry().size(), QSize(719, 585));
+        QCOMPARE(Form()->normalGeometry().size(), QSize(masse::WindowBox.width, masse::WindowBox.height));
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
         QCOMPARE(Log()->toPlainText(), FirstLogLines);
         QCOMPARE(Log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -222,20 +212,28 @@ private slots:
 
     void restoringGivesBackTheDesignRectangle() {
         Form()->showNormal();
-        QTRY_COMPARE(Form()->frameGeometry().topLeft(), QPoint(171, 100));
-        QTRY_COMPARE(Form()->geometry().size(), QSize(719, 585));
+        const masse::Box design = masse::WindowBox;
+        QTRY_COMPARE(Form()->frameGeometry().topLeft(), QPoint(design.left, design.top));
+        QTRY_COMPARE(Form()->geometry().size(), QSize(design.width, design.height));
     }
 
     void controlsStayWhereTheyArePut_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("box");  // height 0: follows the font
-        QTest::newRow("Button1") << "Button1" << QRect(96, 72, 225, 25);
-        QTest::newRow("Button2") << "Button2" << QRect(440, 240, 113, 25);
-        QTest::newRow("Edit1") << "Edit1" << QRect(40, 136, 65, 0);
-        QTest::newRow("Edit12") << "Edit12" << QRect(600, 192, 33, 0);
-        QTest::newRow("Label5") << "Label5" << QRect(568, 96, 0, 0);
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 336, 545, 241);
-        QTest::newRow("Memo1 within GroupBox1") << "Memo1" << QRect(16, 24, 521, 209);
+        QTest::addColumn<QRect>("box");  // width or height 0: follows the font
+        const auto rect = [](masse::Box box, bool sized, bool tall) {
+            return QRect(box.left, box.top, sized ? box.width : 0, sized && tall ? box.height : 0);
+        };
+        for (const masse::ButtonLayout& layout : masse::ButtonLayouts) {
+            QTest::newRow(layout.name) << layout.name << rect(layout.box, true, true);
+        }
+        for (const masse::EditLayout& layout : masse::EditLayouts) {
+            QTest::newRow(layout.name) << layout.name << rect(layout.box, true, false);
+        }
+        for (const masse::LabelLayout& layout : masse::LabelLayouts) {
+            QTest::newRow(layout.name) << layout.name << rect(layout.box, false, false);
+        }
+        QTest::newRow("GroupBox1") << "GroupBox1" << rect(masse::GroupBox1Box, true, true);
+        QTest::newRow("Memo1 within GroupBox1") << "Memo1" << rect(masse::Memo1Box, true, true);
     }
 
     void controlsStayWhereTheyArePut() {
@@ -353,17 +351,22 @@ private slots:
         // The right-to-left run sets this; the others run where scripts go left to right.
         const bool rightToLeft = qEnvironmentVariableIsSet("MASSE_TEST_RIGHT_TO_LEFT");
         QCOMPARE(Form()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QCOMPARE(Field(QStringLiteral("Edit1"))->pos(), QPoint(Scaled(40), Scaled(136)));
+        const masse::Box edit1 = masse::EditLayouts[0].box;
+        QCOMPARE(Field(QStringLiteral("Edit1"))->pos(), QPoint(Scaled(edit1.left), Scaled(edit1.top)));
         if (rightToLeft) {
             QCOMPARE(Field(QStringLiteral("Edit3"))->alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
         }
     }
 
     void tabWalksTheWindowAndShiftTabWalksBack() {
-        const QStringList forward = {
-            "Button1", "Edit1", "Edit2",   "Edit4",   "Edit5",  "Edit6",  "Edit7",  "Edit8",  "Button2",
-            "Edit9",   "Memo1", "Button3", "Button4", "Edit10", "Edit11", "Edit12", "Button1",
-        };
+        // The design's order, round to the first again, without Edit3.
+        QStringList forward;
+        for (const char* name : masse::TabOrder) {
+            if (QLatin1String(name) != QLatin1String("Edit3")) {
+                forward.append(QString::fromUtf8(name));
+            }
+        }
+        forward.append(forward.first());
         for (qsizetype i = 1; i < forward.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(FocusName(), forward[i]);
@@ -548,7 +551,7 @@ private slots:
         Click(QStringLiteral("Button2"));
 
         QVERIFY(box.Seen());
-        QCOMPARE(box.title, QStringLiteral("zerbalune3.0"));
+        QCOMPARE(box.title, QString::fromUtf8(masse::ApplicationTitle));
         QCOMPARE(box.text, report);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, 1);
@@ -665,10 +668,10 @@ private slots:
         BoxWatcher box;
         Click(QStringLiteral("Button4"));
         QVERIFY(box.Seen());
-        QCOMPARE(box.title, QStringLiteral("zerbalune3.0"));
-        QVERIFY2(box.text.startsWith(QStringLiteral("réalisé avec ")), qPrintable(box.text));
+        QCOMPARE(box.title, QString::fromUtf8(masse::ApplicationTitle));
+        QVERIFY2(box.text.startsWith(QString::fromUtf8(masse::AboutTextBefore)), qPrintable(box.text));
         QVERIFY(box.text.contains(QStringLiteral(QT_VERSION_STR)));
-        QVERIFY(box.text.endsWith(QStringLiteral("; outil destiné aux élèves de seconde de lycée")));
+        QVERIFY(box.text.endsWith(QString::fromUtf8(masse::AboutTextAfter)));
         QCOMPARE(box.buttons, 1);
         QVERIFY(box.closedByEscape);
         QCOMPARE(Log()->toPlainText(), FirstLogLines);
@@ -689,7 +692,7 @@ private slots:
         Find(QStringLiteral("Button4"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(about.Seen());
-        QVERIFY(about.text.startsWith(QStringLiteral("réalisé avec ")));
+        QVERIFY(about.text.startsWith(QString::fromUtf8(masse::AboutTextBefore)));
     }
 
     void appendingAfterTheUserTyped_data() {

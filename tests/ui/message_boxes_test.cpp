@@ -20,26 +20,6 @@ class MessageBoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void errorReportText_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ends in a letter") << "'abc' is not a valid integer value"
-                                          << "'abc' is not a valid integer value.";
-        QTest::newRow("ends in a digit") << "slot 5" << "slot 5.";
-        QTest::newRow("ends in a point") << "done." << "done.";
-        QTest::newRow("ends in a blank") << "done " << "done ";
-        QTest::newRow("ends in a minus, below the point") << "x-" << "x-";
-        QTest::newRow("ends in a slash, above the point") << "x/" << "x/.";
-        QTest::newRow("ends in an accented letter") << "résultat arrondi au dixième" << "résultat arrondi au dixième.";
-        QTest::newRow("empty") << "" << "";
-    }
-
-    void errorReportText() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(masse::ErrorReportText(message), text);
-    }
-
     void errorReportIsTheStandardBoxWithTheStopIcon() {
         QString title;
         QString text;
@@ -56,7 +36,7 @@ private slots:
         });
         masse::ShowErrorReport(QStringLiteral("'x' is not a valid integer value"));
         QVERIFY(answer.Answered());
-        QCOMPARE(title, QStringLiteral("zerbalune3.0"));
+        QCOMPARE(title, QString::fromUtf8(masse::ApplicationTitle));
         QCOMPARE(text, QStringLiteral("'x' is not a valid integer value."));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -82,7 +62,7 @@ private slots:
         });
         masse::ShowSimpleMessage(QStringLiteral("attention erreur"));
         QVERIFY(answer.Answered());
-        QCOMPARE(title, QStringLiteral("zerbalune3.0"));
+        QCOMPARE(title, QString::fromUtf8(masse::ApplicationTitle));
         QCOMPARE(texts, QStringList{QStringLiteral("attention erreur")});
         QVERIFY(!anyPicture);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});

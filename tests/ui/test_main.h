@@ -3,6 +3,7 @@
 // its title, its hint timing and its reading of the decimal separator.
 #pragma once
 
+#include "design/window_design.h"
 #include "ui/application.h"
 
 #include <QTest>

@@ -21,17 +21,8 @@ trap cleanup EXIT
 app_pid=$!
 window=$("$(dirname "$0")/wait_for_window.sh")
 
-# Keys rather than clicks, which would depend on where the fonts put the
-# controls: with the window focused Button1 has the focus, eight Tabs reach
-# Button2 ("VALIDER") and Space presses it; two more reach Memo1, the log.
 xdotool windowfocus --sync "$window"
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab ctrl+a ctrl+c
-log=
-for _ in $(seq 50); do
-  log=$(xclip -out -selection clipboard -target UTF8_STRING 2>/dev/null || true)
-  [ -n "$log" ] && break
-  sleep 0.1
-done
+log=$("$(dirname "$0")/validate_and_copy_log.sh")
 expected="on trouve M =249${separator}7 g/mol"
 if [[ $log != *"$expected"* ]]; then
   echo "validate_initial_formula: after VALIDER the log does not say \"$expected\" but:" >&2

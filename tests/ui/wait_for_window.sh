@@ -4,9 +4,11 @@
 # DISPLAY with its exact caption, and prints the window's id.
 set -euo pipefail
 
-caption="calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"
+caption=$("$(dirname "$0")/../../design/window_design.py" get caption)
+# xdotool matches names as extended regular expressions.
+pattern=$(printf '%s' "$caption" | sed 's/[][(){}.*+?^$|\]/\\&/g')
 for _ in $(seq 100); do
-  for id in $(xdotool search --onlyvisible --name 'masse molaire' 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
     name=$(LC_ALL=C.UTF-8 xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
     if [ "$name" = "$caption" ]; then
       echo "$id"

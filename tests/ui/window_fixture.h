@@ -5,7 +5,7 @@
 
 #include "calc/calculation.h"
 #include "ui/main_window.h"
-#include "window_layout.h"
+#include "design/window_design.h"
 
 #include <QTest>
 

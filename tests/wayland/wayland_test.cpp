@@ -67,7 +67,7 @@ private slots:
         QTest::mouseClick(window_.Find(button), Qt::LeftButton);
         QVERIFY(answer.Answered());
         QVERIFY(exposed);
-        QCOMPARE(title, QStringLiteral("zerbalune3.0"));
+        QCOMPARE(title, QString::fromUtf8(masse::ApplicationTitle));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 

@@ -8,13 +8,12 @@ import { cp, mkdtemp, readFile, readdir, rm, utimes, writeFile } from "node:fs/p
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { accessibleTexts, desktopLayout } from "./desktop_window.mjs";
 import { startServer } from "./static_server.mjs";
 import {
   closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, sleep, test, value, watch,
 } from "./harness.mjs";
+import { accessibleTexts, design, layout } from "./window_design.mjs";
 
-const layout = await desktopLayout();
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const rule = "_".repeat(45);
 const closingBlock = (result) => [
@@ -83,8 +82,7 @@ test("the page has the window's controls, places, sizes, captions, texts, fonts 
 });
 
 test("every field, button and the log has the desktop's accessible name and description", async ({ page }) => {
-  const texts = await accessibleTexts();
-  for (const [name, expected] of Object.entries(texts)) {
+  for (const [name, expected] of Object.entries(accessibleTexts)) {
     const on = await page.$eval(`#${name}`, (element) => ({
       label: element.getAttribute("aria-label"),
       description: element.getAttribute("aria-description"),
@@ -198,7 +196,7 @@ for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""], ["Edit4", "1\u000
     await page.focus("#Button2");
     await page.keyboard.press("Enter");
     assert.deepEqual(await openBox(page), {
-      caption: "zerbalune3.0", text: `'${typed}' is not a valid integer value.`, buttons: ["OK"],
+      caption: design.applicationTitle, text: `'${typed}' is not a valid integer value.`, buttons: [design.boxes.ok],
       stopIcon: true, modal: true,
     });
     await closeBox(page, "Enter");
@@ -243,7 +241,7 @@ test("a count times the multiplier beyond 32 bits: \"attention erreur\", shown b
     const before = await logLines(page);
     await page.click("#Button2");
     assert.deepEqual(await openBox(page), {
-      caption: "zerbalune3.0", text: "attention erreur", buttons: ["OK"], stopIcon: false, modal: true,
+      caption: design.applicationTitle, text: "attention erreur", buttons: [design.boxes.ok], stopIcon: false, modal: true,
     });
     // While the box is up the page shows the run as far as the failed slot.
     assert.deepEqual((await logLines(page)).slice(before.length - 1), [
@@ -265,14 +263,16 @@ test("à propos shows the about box, which a screen reader meets as a dialog wit
   const logBefore = await logText(page);
   await page.click("#Button4");
   const box = await openBox(page);
-  assert.match(box.text, /^réalisé avec Emscripten \d+\.\d+\.\d+ \(Clang \d+\.\d+\.\d+\); outil destiné aux élèves de seconde de lycée$/);
+  const tools = box.text.slice(design.boxes.aboutBefore.length, box.text.length - design.boxes.aboutAfter.length);
+  assert.equal(box.text, design.boxes.aboutBefore + tools + design.boxes.aboutAfter);
+  assert.match(tools, /^Emscripten \d+\.\d+\.\d+ \(Clang \d+\.\d+\.\d+\)$/);
   assert.deepEqual({ ...box, text: "" }, {
-    caption: "zerbalune3.0", text: "", buttons: ["OK"], stopIcon: false, modal: true,
+    caption: design.applicationTitle, text: "", buttons: [design.boxes.ok], stopIcon: false, modal: true,
   });
   // Only Chromium hands its accessibility tree to a test.
   if (browserName === "chromium") {
     const dialog = await page.accessibility.snapshot({ root: await page.$("#MessageBox") });
-    assert.deepEqual([dialog.role, dialog.name, dialog.description], ["alertdialog", "zerbalune3.0", box.text]);
+    assert.deepEqual([dialog.role, dialog.name, dialog.description], ["alertdialog", design.applicationTitle, box.text]);
   }
   await closeBox(page, "Escape");
   assert.equal(await logText(page), logBefore);
@@ -345,7 +345,10 @@ test("Quitter closes a window the page was opened in by a script, and ends the p
     watch(popup);
     await popup.waitForSelector("html[data-ready]");
     const closed = new Promise((resolve) => popup.once("close", resolve));
-    await popup.click("#Button3");
+    // The window may go before the browser has answered for the click itself.
+    await popup.click("#Button3").catch((error) => {
+      if (error.name !== "TargetCloseError") throw error;
+    });
     await closed;
 
     // A tab with a history behind it is one no browser lets a page close.

@@ -13,7 +13,7 @@ prefix=$1
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 with_wine=$here/../../scripts/with-wine
-caption="calcul d'une masse molaire  ( auteur: l'équipe du projet masse molaire)"
+caption=$("$here/../../design/window_design.py" get caption)
 app_pid=
 
 cleanup() {
@@ -55,18 +55,10 @@ echo "drive_program: the window showed after $((SECONDS - started)) s"
 LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_STATE | grep '_NET_WM_STATE_MAXIMIZED_HORZ' >/dev/null ||
   fail "the window is not maximized"
 
-# By the keyboard, which does not depend on where the fonts put the controls:
-# a click on the window's background makes it active without moving the focus
-# from Button1, eight Tabs reach Button2 ("VALIDER") and Space presses it; two
-# more reach Memo1, the log, which goes to the clipboard whole.
+# A click on the window's background makes it active without moving the focus
+# from Button1.
 xdotool mousemove --window "$window" 4 4 click 1
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab ctrl+a ctrl+c
-log=
-for _ in $(seq 50); do
-  log=$(xclip -out -selection clipboard -target UTF8_STRING 2>/dev/null || true)
-  [ -n "$log" ] && break
-  sleep 0.1
-done
+log=$("$here/../ui/validate_and_copy_log.sh")
 expected=" calcul partiel de  M {Cu}X 1=63.54
  calcul partiel de  M {S}  X 1=32.064
  calcul partiel de  M {O}  X 4=63.9976

@@ -9,8 +9,6 @@
 
 namespace masse {
 
-inline constexpr char ApplicationTitle[] = "zerbalune3.0";
-
 class TApplication : public QApplication {
     Q_OBJECT
 public:

@@ -58,7 +58,7 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
 };
 
-// "réalisé avec " and the compiler and Qt this program was built with.
+// The about text, with the compiler and Qt this program was built with.
 QString AboutText();
 
 }  // namespace masse
