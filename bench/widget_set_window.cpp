@@ -5,8 +5,10 @@
 // the design fonts (scripts/install-deps installs it), placed where the
 // program puts them, in a window opened maximized as the program's is.
 // Nothing else: no font substitution or fitting, hints, tab order or
-// accessible texts, and none of the program's code, so that what the program
-// adds stands out.
+// accessible texts, and none of the program's code (only the design's data),
+// so that what the program adds stands out.
+#include "design/window_design.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <iterator>
+
 namespace {
 
 QFont Face(int pixels) {
@@ -24,60 +28,51 @@ QFont Face(int pixels) {
     return font;
 }
 
+// The sizes the program's fitting gives the labels in that face, in the
+// design's order.
+constexpr int FittedLabelPixels[] = {23, 16, 21, 83, 83};
+static_assert(std::size(FittedLabelPixels) == std::size(masse::LabelLayouts));
+
+// A field's height in that face: its text's height and the frame.
+int FieldHeight(int pixels) {
+    return pixels == 40 ? 54 : pixels == 24 ? 36 : 30;
+}
+
+QRect Rect(masse::Box box) {
+    return QRect(box.left, box.top, box.width, box.height);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
-    window.setFont(Face(11));
+    window.setFont(Face(masse::DefaultFontPixels));
 
-    struct Label {
-        int left, top, pixels;
-        const char* caption;
-    };
-    for (const Label& label : {Label{40, 16, 23, "CALCUL D'UNE MASSE MOLAIRE "},
-                               Label{8, 288, 16, "la masse molaire de cette entité   si elle existe est:"},
-                               Label{568, 288, 21, "g/mol"}, Label{336, 96, 83, "("}, Label{568, 96, 83, ")"}}) {
-        auto* widget = new QLabel(QString::fromUtf8(label.caption), &window);
-        widget->setFont(Face(label.pixels));
-        widget->move(label.left, label.top);
+    for (std::size_t i = 0; i < std::size(masse::LabelLayouts); ++i) {
+        const masse::LabelLayout& layout = masse::LabelLayouts[i];
+        auto* widget = new QLabel(QString::fromUtf8(layout.caption), &window);
+        widget->setFont(Face(FittedLabelPixels[i]));
+        widget->move(layout.box.left, layout.box.top);
+    }
+    for (const masse::ButtonLayout& layout : masse::ButtonLayouts) {
+        (new QPushButton(QString::fromUtf8(layout.caption), &window))->setGeometry(Rect(layout.box));
+    }
+    for (const masse::EditLayout& layout : masse::EditLayouts) {
+        auto* widget = new QLineEdit(QString::fromUtf8(layout.text), &window);
+        widget->setFont(Face(layout.fontPixels));
+        widget->setGeometry(layout.box.left, layout.box.top, layout.box.width, FieldHeight(layout.fontPixels));
     }
 
-    struct Button {
-        int left, top, width;
-        const char* caption;
-    };
-    for (const Button& button : {Button{96, 72, 225, "commencer un calcul de masse molaire"},
-                                 Button{440, 240, 113, "VALIDER"}, Button{512, 24, 75, "Quitter"},
-                                 Button{432, 24, 75, "à propos"}}) {
-        (new QPushButton(QString::fromUtf8(button.caption), &window))->setGeometry(button.left, button.top,
-                                                                                   button.width, 25);
-    }
-
-    struct Edit {
-        int left, top, width, height, pixels;
-        const char* text;
-    };
-    for (const Edit& edit : {Edit{40, 136, 65, 54, 40, "Cu"}, Edit{104, 192, 33, 36, 24, "1"},
-                             Edit{136, 136, 65, 54, 40, "S"}, Edit{200, 192, 33, 36, 24, "1"},
-                             Edit{232, 136, 65, 54, 40, "O"}, Edit{296, 192, 33, 36, 24, "4"},
-                             Edit{368, 136, 65, 54, 40, "H"}, Edit{432, 192, 33, 36, 24, "2"},
-                             Edit{432, 288, 121, 30, 19, "249.7"}, Edit{472, 136, 65, 54, 40, "O"},
-                             Edit{536, 192, 33, 36, 24, "1"}, Edit{600, 192, 33, 36, 24, "5"}}) {
-        auto* widget = new QLineEdit(QString::fromUtf8(edit.text), &window);
-        widget->setFont(Face(edit.pixels));
-        widget->setGeometry(edit.left, edit.top, edit.width, edit.height);
-    }
-
-    auto* group = new QGroupBox(QString::fromUtf8("détail des calculs "), &window);
-    group->setGeometry(8, 336, 545, 241);
+    auto* group = new QGroupBox(QString::fromUtf8(masse::GroupBox1Caption), &window);
+    group->setGeometry(Rect(masse::GroupBox1Box));
     auto* log = new QPlainTextEdit(group);
-    log->setGeometry(16, 24, 521, 209);
-    log->setFont(Face(16));
+    log->setGeometry(Rect(masse::Memo1Box));
+    log->setFont(Face(masse::Memo1FontPixels));
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log->setPlainText(QString::fromUtf8("déroulement des calculs de cette masse molaire\n\n"));
+    log->setPlainText(QString::fromUtf8(masse::Memo1FirstLine) + QStringLiteral("\n\n"));
 
-    window.resize(719, 585);
+    window.resize(masse::WindowBox.width, masse::WindowBox.height);
     window.setWindowState(Qt::WindowMaximized);
     window.show();
     return application.exec();

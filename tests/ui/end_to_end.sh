@@ -66,8 +66,11 @@ app_pid=$!
 window=$("$(dirname "$0")/wait_for_window.sh")
 geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
   /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x "," y " " w "x" h}')
-if [ "$geometry" != "171,100 719x585" ]; then
-  echo "end_to_end: with a larger font setting the window is $geometry, not 171,100 719x585" >&2
+design=$(dirname "$0")/../../design/window_design.py
+expected=$("$design" get window.left),$("$design" get window.top)
+expected+=" $("$design" get window.width)x$("$design" get window.height)"
+if [ "$geometry" != "$expected" ]; then
+  echo "end_to_end: with a larger font setting the window is $geometry, not $expected" >&2
   exit 1
 fi
 python3 "$(dirname "$0")/close_window.py" "$window"

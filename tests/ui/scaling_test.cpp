@@ -19,7 +19,7 @@ private:
 private slots:
     void initTestCase() {
         // Asked for ahead of the program's own stand-ins, a taller face wins.
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"));
+        QFont::insertSubstitution(QString::fromUtf8(masse::DefaultFontFamily), QStringLiteral("Nimbus Sans"));
         if (DigitHeight() == masse::DesignDigitHeight) {
             QSKIP("neither the installed faces nor the font setting make the digits taller than 13 pixels");
         }
@@ -27,16 +27,18 @@ private slots:
     }
 
     void controlsScaleByTheDigitHeight() {
-        QCOMPARE(window_.Find<QPushButton>(QStringLiteral("Button1"))->geometry(),
-                 QRect(Scaled(96), Scaled(72), Scaled(225), Scaled(25)));
-        QCOMPARE(window_.Find<QGroupBox>(QStringLiteral("GroupBox1"))->geometry(),
-                 QRect(Scaled(8), Scaled(336), Scaled(545), Scaled(241)));
-        auto* edit1 = window_.Find<QLineEdit>(QStringLiteral("Edit1"));
-        QCOMPARE(edit1->pos(), QPoint(Scaled(40), Scaled(136)));
+        const auto scaled = [](masse::Box box) {
+            return QRect(Scaled(box.left), Scaled(box.top), Scaled(box.width), Scaled(box.height));
+        };
+        QCOMPARE(window_.Find<QPushButton>(QStringLiteral("Button1"))->geometry(), scaled(masse::ButtonLayouts[0].box));
+        QCOMPARE(window_.Find<QGroupBox>(QStringLiteral("GroupBox1"))->geometry(), scaled(masse::GroupBox1Box));
+        const masse::EditLayout& design = masse::EditLayouts[0];
+        auto* edit1 = window_.Find<QLineEdit>(QString::fromUtf8(design.name));
+        QCOMPARE(edit1->pos(), scaled(design.box).topLeft());
         // A field's font scales too, but no further than its box's height.
-        QVERIFY(edit1->font().pixelSize() <= Scaled(40));
-        QVERIFY(edit1->height() <= Scaled(54));
-        QCOMPARE(window_.Form()->font().pixelSize(), Scaled(11));
+        QVERIFY(edit1->font().pixelSize() <= Scaled(design.fontPixels));
+        QVERIFY(edit1->height() <= Scaled(design.box.height));
+        QCOMPARE(window_.Form()->font().pixelSize(), Scaled(masse::DefaultFontPixels));
     }
 
     // The taller face must not push a control into its neighbour.
@@ -49,8 +51,9 @@ private slots:
         const qreal ratio = form->devicePixelRatioF();
         form->showNormal();
         // The frame's corner where it was put, the area inside it at its size.
-        QTRY_COMPARE(QPointF(form->frameGeometry().topLeft()) * ratio, QPointF(171, 100));
-        QTRY_COMPARE(QSizeF(form->geometry().size()) * ratio, QSizeF(719, 585));
+        const masse::Box design = masse::WindowBox;
+        QTRY_COMPARE(QPointF(form->frameGeometry().topLeft()) * ratio, QPointF(design.left, design.top));
+        QTRY_COMPARE(QSizeF(form->geometry().size()) * ratio, QSizeF(design.width, design.height));
     }
 };
 

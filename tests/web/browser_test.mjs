@@ -44,7 +44,7 @@ test("the page has the window's controls, places, sizes, captions, texts, fonts 
       assert.equal(on.caption, control.caption, `${name} caption`);
       // Sized to the caption; a stand-in font may only shrink, to keep within the design width.
       assert.ok(on.fontPixels <= control.fontPixels && on.width <= box.width + 1, `${name} size`);
-      assert.equal(on.fontFamily.startsWith('"Nashville Medium"'), control.parenthesisFont, `${name} font`);
+      assert.equal(on.fontFamily.startsWith(`"${design.fonts.parenthesis}"`), control.parenthesisFont, `${name} font`);
       continue;
     }
     assert.deepEqual([on.width, on.height], [box.width, box.height], `${name} size`);

@@ -12,6 +12,7 @@ import { createRequire } from "node:module";
 import {
   closeBox, desktopViewport, focused, logLines, openBox, openPage, runSuite, setField, test, value,
 } from "./harness.mjs";
+import { design } from "./window_design.mjs";
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -304,7 +305,7 @@ for (const { name, features } of schemes) {
       async ({ browser, url }) => {
         const page = await openSettled(browser, url, viewport);
         await emulate(page, features);
-        await page.$eval("#Hint", (hint) => { hint.textContent = "entrer le premier  élément"; hint.hidden = false; });
+        await page.$eval("#Hint", (hint, text) => { hint.textContent = text; hint.hidden = false; }, design.edits[0].hint);
         await setField(page, "Edit2", "x");
         await page.click("#Button2");
         await openBox(page);
