@@ -15,11 +15,8 @@ import {
 import { accessibleTexts, design, layout } from "./window_design.mjs";
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const rule = "_".repeat(45);
-const closingBlock = (result) => [
-  rule, " en additionnant les résultats partiels ", " et en arrondissant au dixième ",
-  `on trouve M =${result} g/mol`, rule,
-];
+const closingLines = (await readFile(new URL("../closing_block.txt", import.meta.url), "utf8")).split("\n").slice(0, -1);
+const closingBlock = (result) => closingLines.map((line) => line.replace("{result}", result));
 
 
 test("the page has the window's controls, places, sizes, captions, texts, fonts and hints", async ({ page }) => {

@@ -64,11 +64,7 @@ expected=" calcul partiel de  M {Cu}X 1=63.54
  calcul partiel de  M {O}  X 4=63.9976
  calcul partiel de  M {H}  X 10=10.0797
  calcul partiel de  M {O}  X 5=79.997
-_____________________________________________
- en additionnant les résultats partiels 
- et en arrondissant au dixième 
-on trouve M =249.7 g/mol
-_____________________________________________"
+$(sed 's/{result}/249.7/' "$here/../closing_block.txt")"
 [[ $log == *"$expected"* ]] || fail "after VALIDER the log holds:
 $log"
 echo "drive_program: VALIDER wrote the initial formula's calculation into the log"
