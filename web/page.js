@@ -41,11 +41,17 @@ function showBox(text, isError) {
 // What a command did, applied in the order it did it; each box is waited for
 // before what came after it is shown.
 async function playBack(steps) {
+  const { SetFieldText, ClearLog, AppendLogLine, ShowMessage, ShowErrorReport } = calculation.StepKind;
   for (const step of steps) {
-    if (step.kind === "set") byId(step.field).value = step.text;
-    else if (step.kind === "clear") clearLog(memo);
-    else if (step.kind === "append") appendLogLine(memo, step.text);
-    else await showBox(step.text, step.kind === "error");
+    switch (step.kind) {
+      case SetFieldText: byId(step.field).value = step.text; break;
+      case ClearLog: clearLog(memo); break;
+      case AppendLogLine: appendLogLine(memo, step.text); break;
+      case ShowMessage: await showBox(step.text, false); break;
+      case ShowErrorReport: await showBox(step.text, true); break;
+      // A step this page cannot show is a fault, for the console rather than for a box.
+      default: throw new Error(`playBack: unknown step kind ${step.kind?.value ?? step.kind}`);
+    }
   }
 }
 
@@ -159,7 +165,7 @@ function announceResult() {
 byId("Button2").addEventListener("click", command(async () => {
   const steps = calculation.runCalculation(fieldTexts());
   await playBack(steps);
-  if (steps.some((step) => step.kind === "set" && step.field === "Edit9")) announceResult();
+  if (steps.some((step) => step.kind === calculation.StepKind.SetFieldText && step.field === "Edit9")) announceResult();
 }));
 byId("Button3").addEventListener("click", command(quit));
 byId("Button4").addEventListener("click", command(() => showBox(calculation.aboutText(), false)));

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_steps.h"
+
+#include <cstddef>
+#include <exception>
+#include <utility>
+
+#include "calc/parse_count.h"
+#include "design/message_texts.h"
+
+namespace masse::web {
+namespace {
+
+std::string FieldName(calc::Field field) { return "Edit" + std::to_string(static_cast<int>(field) + 1); }
+
+class RecordingView final : public calc::CalculationView {
+public:
+    RecordingView(const FieldTexts& fields, StepList& steps) : fields_(fields), steps_(steps) {}
+
+    // Nothing on the page can change while a command runs: its boxes are
+    // modal, so the copy reads what the page would.
+    std::string FieldText(calc::Field field) const override { return fields_[static_cast<std::size_t>(field)]; }
+
+    void SetFieldText(calc::Field field, const std::string& text) override {
+        fields_[static_cast<std::size_t>(field)] = text;
+        Record(StepKind::SetFieldText, text, FieldName(field));
+    }
+    void ClearLog() override { Record(StepKind::ClearLog, ""); }
+    void AppendLogLine(const std::string& line) override { Record(StepKind::AppendLogLine, line); }
+    void ShowMessage(const std::string& text) override { Record(StepKind::ShowMessage, text); }
+
+    // An error that left the command, for the default error report.
+    void RecordError(const std::string& message) { Record(StepKind::ShowErrorReport, masse::ErrorReportText(message)); }
+
+private:
+    void Record(StepKind kind, const std::string& text, std::string field = {}) {
+        steps_.Add({kind, text, std::move(field)});
+    }
+
+    FieldTexts fields_;
+    StepList& steps_;
+};
+
+}  // namespace
+
+void RecordCommand(Command command, calc::CalculationState& state, const FieldTexts& fields, StepList& steps) {
+    RecordingView view(fields, steps);
+    try {
+        command(state, view);
+    } catch (const calc::EConvertError& error) {
+        view.RecordError(error.Message());
+    } catch (const std::exception& error) {
+        view.RecordError(error.what());
+    } catch (...) {
+        view.RecordError("");
+    }
+}
+
+}  // namespace masse::web
