@@ -15,8 +15,9 @@ Commands:
   header OUT                the C++ data the Qt window and the page's binding build from
   page TEMPLATE OUT         the web page: TEMPLATE with @CAPTION@, @FORM@,
                             @APPLICATION_TITLE@ and @OK@ filled in
-  style SHEET OUT           the page's style sheet: each control's box and font
-                            size as custom properties, then SHEET
+  style SHEET OUT           the page's style sheet: the window's size and fonts and
+                            each control's box and font size as custom
+                            properties, then SHEET
   get KEY                   one text or number, by its key path (e.g. caption, hintTimings.showMs)
   tab-presses FROM TO       how many Tab presses take the focus from one control to another
   shift-tab-presses FROM TO the same with Shift+Tab
@@ -231,22 +232,22 @@ def css_string(content):
 
 
 def style(design, sheet):
-    lines = ["/* Generated from design/window.json by design/window_design.py, followed by",
-             "   web/style.css: edit those instead. */",
-             "/* The window's size and fonts, and each control's design box and font",
-             "   size, which the rules below lay the page out by. */"]
+    """The custom properties, then the sheet without its comments but the
+    licence's: what travels to every phone is kept small."""
     window, fonts = design["window"], design["fonts"]
-    lines.append(f'#Form1 {{ --width: {window["width"]}px; --height: {window["height"]}px; '
-                 f'--default-font-family: {css_string(fonts["default"])}; '
-                 f'--parenthesis-font-family: {css_string(fonts["parenthesis"])}; '
-                 f'--default-font-size: {fonts["defaultPixels"]}px; }}')
+    rules = [f'#Form1{{--width:{window["width"]}px;--height:{window["height"]}px;'
+             f'--default-font-family:{css_string(fonts["default"])};'
+             f'--parenthesis-font-family:{css_string(fonts["parenthesis"])};'
+             f'--default-font-size:{fonts["defaultPixels"]}px}}']
     for name, control in controls(design).items():
         box = control["box"]
-        properties = [f"--{key}: {box[key]}px;" for key in ("left", "top", "width", "height")]
+        properties = [f"--{key}:{box[key]}px" for key in ("left", "top", "width", "height")]
         if "fontPixels" in control:
-            properties.append(f'--font-size: {control["fontPixels"]}px;')
-        lines.append(f"#{name} {{ {' '.join(properties)} }}")
-    return "\n".join(lines) + "\n\n" + sheet
+            properties.append(f'--font-size:{control["fontPixels"]}px')
+        rules.append(f"#{name}{{{';'.join(properties)}}}")
+    licence, rest = sheet.split("\n", 1)
+    rest = re.sub(r"\n*/\*.*?\*/", "", rest, flags=re.S)
+    return "\n".join([licence, *rules]) + rest
 
 
 def value(design, key):
