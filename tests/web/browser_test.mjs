@@ -164,12 +164,12 @@ test("typed into, the log takes Enter as a new line and Tab as leaving; VALIDER 
     assert.equal(await focused(page), "Button3");
     await page.click("#Button2");
     assert.deepEqual((await logLines(page)).slice(0, 6), [
-      "déroulement des calculs de cette masse molaire", "", "note", "suite", " calcul partiel de  M {Cu}X 1=63,54",
+      design.memo.firstLine, "", "note", "suite", " calcul partiel de  M {Cu}X 1=63,54",
       " calcul partiel de  M {S}  X 1=32,064",
     ]);
     await page.click("#Button2");
     // The next press's lines follow the last one's, on lines of their own.
-    assert.deepEqual((await logLines(page)).slice(13, 15), [rule, " calcul partiel de  M {Cu}X 1=63,54"]);
+    assert.deepEqual((await logLines(page)).slice(13, 15), [closingLines.at(-1), " calcul partiel de  M {Cu}X 1=63,54"]);
   });
 
 test("commencer un calcul empties the formula and restarts the log; VALIDER then writes zeros", async ({ page }) => {
