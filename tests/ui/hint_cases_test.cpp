@@ -236,6 +236,8 @@ private:
             LeaveWindow();
         } else if (step.contains(QStringLiteral("input"))) {
             Input(step[QStringLiteral("input")].toString());
+        } else if (step.contains(QStringLiteral("focus"))) {
+            window_.Find(step[QStringLiteral("focus")].toString())->setFocus();
         } else if (step.contains(QStringLiteral("wait"))) {
             clock_.Advance(Milliseconds(step[QStringLiteral("wait")].toString()));
         } else {
