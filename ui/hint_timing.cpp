@@ -14,20 +14,35 @@
 namespace masse {
 namespace {
 
-// Qt's own tooltip timing runs on coarse timers, some 5 % off either way, and
-// its hiding fades out over some 300 ms; so the hints are driven from here, on
-// precise timers, and Qt's own tooltip events are dropped.
+constexpr char DriverName[] = "hintTiming";
+
+// The system's precise timers: Qt's own tooltip timing runs on coarse ones,
+// some 5 % off either way.
+class TPreciseAlarm : public THintAlarm {
+public:
+    TPreciseAlarm(int ms, std::function<void()> ring) {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(ms);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(ring));
+    }
+    void Start() override { timer_.start(); }
+    void Stop() override { timer_.stop(); }
+    bool IsRunning() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+};
+
+// Qt's own tooltip timing is coarse and its hiding fades out over some 300 ms;
+// so the hints are driven from here, and Qt's own tooltip events are dropped.
 class THintDriver : public QObject {
 public:
-    explicit THintDriver(QObject* parent) : QObject(parent) {
-        wakeUp_.setSingleShot(true);
-        wakeUp_.setTimerType(Qt::PreciseTimer);
-        wakeUp_.setInterval(HintWakeUpMs);
-        connect(&wakeUp_, &QTimer::timeout, this, [this] { Show(); });
-        fallAsleep_.setSingleShot(true);
-        fallAsleep_.setTimerType(Qt::PreciseTimer);
-        fallAsleep_.setInterval(HintShowMs);
-        connect(&fallAsleep_, &QTimer::timeout, this, [this] { Hide(); });
+    THintDriver(QObject* parent, const HintAlarmMaker& makeAlarm)
+        : QObject(parent),
+          wakeUp_(makeAlarm(HintWakeUpMs, [this] { Show(); })),
+          fallAsleep_(makeAlarm(HintShowMs, [this] { Hide(); })) {
+        setObjectName(QString::fromLatin1(DriverName));
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -58,7 +73,7 @@ public:
         case QEvent::Hide:
             // Qt hides the tip itself too, when the focus or the active window changes.
             if (IsTip(qobject_cast<QWidget*>(watched))) {
-                fallAsleep_.stop();
+                fallAsleep_->Stop();
             }
             break;
         case QEvent::KeyPress:
@@ -96,7 +111,7 @@ private:
         position_ = globalPosition;
         if (control != control_) {
             control_ = control;
-            if (fallAsleep_.isActive()) {
+            if (fallAsleep_->IsRunning()) {
                 // Moving on while a hint shows brings the next one at once.
                 if (control != nullptr) {
                     Show();
@@ -107,9 +122,9 @@ private:
             }
         }
         if (control == nullptr) {
-            wakeUp_.stop();
-        } else if (moved && !fallAsleep_.isActive()) {
-            wakeUp_.start();
+            wakeUp_->Stop();
+        } else if (moved && !fallAsleep_->IsRunning()) {
+            wakeUp_->Start();
         }
     }
 
@@ -120,11 +135,11 @@ private:
             return;
         }
         QToolTip::showText(position_, control_->toolTip(), control_);
-        fallAsleep_.start();
+        fallAsleep_->Start();
     }
 
     void Hide() {
-        fallAsleep_.stop();
+        fallAsleep_->Stop();
         if (!QToolTip::isVisible()) {
             return;
         }
@@ -139,13 +154,13 @@ private:
 
     // Until the pointer moves again, no hint.
     void Forget() {
-        wakeUp_.stop();
+        wakeUp_->Stop();
         Hide();
         control_ = nullptr;
     }
 
-    QTimer wakeUp_;
-    QTimer fallAsleep_;
+    std::unique_ptr<THintAlarm> wakeUp_;
+    std::unique_ptr<THintAlarm> fallAsleep_;
     QPointer<QWidget> control_;
     QPoint position_;
 };
@@ -153,7 +168,14 @@ private:
 }  // namespace
 
 void InstallHintTiming(QApplication& application) {
-    application.installEventFilter(new THintDriver(&application));
+    InstallHintTiming(application, [](int ms, std::function<void()> ring) {
+        return std::make_unique<TPreciseAlarm>(ms, std::move(ring));
+    });
+}
+
+void InstallHintTiming(QApplication& application, const HintAlarmMaker& makeAlarm) {
+    delete application.findChild<QObject*>(QString::fromLatin1(DriverName), Qt::FindDirectChildrenOnly);
+    application.installEventFilter(new THintDriver(&application, makeAlarm));
 }
 
 }  // namespace masse

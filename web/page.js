@@ -83,65 +83,73 @@ function quit() {
   if (!window.closed) document.body.replaceChildren(byId("Closed").content.cloneNode(true));
 }
 
-// Hints: drawn after the pointer has rested 500 ms on a control, shown for
-// 2500 ms. Going from a control whose hint shows to another one brings the
-// next hint at once; crossing the few pixels between two controls does not
-// count as leaving. Any key, click or wheel turn hides the hint, as does the
-// pointer leaving the page.
+// Hints, timed as the window times them: drawn once the pointer has rested
+// HintWakeUpMs on a control, for HintShowMs. Moving straight on to another
+// hinted control while one shows brings its hint at once; the form's
+// background, a control without a hint, the pointer leaving the page, and any
+// key, click or wheel turn hide it at once. A hint that has hidden otherwise
+// comes back after the next move and rest.
 let wakeTimer = 0;
 let hideTimer = 0;
-let spentOn = null;  // its hint has come and gone: not again until the pointer leaves it
-let switchUntil = 0;
+let hinted = null;  // the hinted control the pointer is on
 let pointer = { x: 0, y: 0 };
 
 function hideHint() {
-  clearTimeout(wakeTimer);
   clearTimeout(hideTimer);
-  if (!hint.hidden) {
-    spentOn = hint.owner;
-    hint.hidden = true;
-  }
+  hint.hidden = true;
 }
 
-function showHint(control) {
-  clearTimeout(wakeTimer);
-  clearTimeout(hideTimer);
-  hint.textContent = control.dataset.hint;
-  hint.owner = control;
+function showHint() {
+  // As on the desktop, no hint over a window that is not the active one.
+  if (!document.hasFocus()) return;
+  hint.textContent = hinted.dataset.hint;
   hint.style.left = `${pointer.x}px`;
   hint.style.top = `${pointer.y + 20}px`;
   hint.hidden = false;
   // Kept inside the page, as a tooltip stays on the screen.
   const overflow = hint.getBoundingClientRect().right - document.documentElement.clientWidth;
   if (overflow > 0) hint.style.left = `${Math.max(0, pointer.x - overflow)}px`;
+  clearTimeout(hideTimer);
   hideTimer = setTimeout(hideHint, HintShowMs);
 }
 
-function watchHints() {
-  for (const control of document.querySelectorAll("[data-hint]")) {
-    control.addEventListener("pointerenter", (event) => {
-      pointer = { x: event.clientX, y: event.clientY };
-      spentOn = null;
-      if (performance.now() < switchUntil) showHint(control);
-    });
-    control.addEventListener("pointermove", (event) => {
-      pointer = { x: event.clientX, y: event.clientY };
-      if (!hint.hidden || spentOn === control) return;
-      clearTimeout(wakeTimer);
-      wakeTimer = setTimeout(() => showHint(control), HintWakeUpMs);
-    });
-    control.addEventListener("pointerleave", () => {
-      switchUntil = hint.hidden ? 0 : performance.now() + HintWakeUpMs;
-      hideHint();
-      spentOn = null;
-    });
+// The pointer entering or moving over an element, without a button held: the
+// hint is that of the nearest element that has one.
+function pointerAt(event) {
+  if (event.buttons !== 0) return;
+  const control = event.target.closest("[data-hint]");
+  const moved = control !== hinted || event.clientX !== pointer.x || event.clientY !== pointer.y;
+  pointer = { x: event.clientX, y: event.clientY };
+  if (control !== hinted) {
+    hinted = control;
+    if (!hint.hidden) {
+      if (control) showHint();
+      else hideHint();
+      return;
+    }
   }
-  const hideForGood = () => {
-    switchUntil = 0;
-    hideHint();
-  };
-  for (const type of ["keydown", "pointerdown", "wheel"]) addEventListener(type, hideForGood, true);
-  document.documentElement.addEventListener("pointerleave", hideForGood);
+  if (!control) {
+    clearTimeout(wakeTimer);
+  } else if (moved && hint.hidden) {
+    clearTimeout(wakeTimer);
+    wakeTimer = setTimeout(showHint, HintWakeUpMs);
+  }
+}
+
+// Until the pointer moves again, no hint.
+function forgetHint() {
+  clearTimeout(wakeTimer);
+  hideHint();
+  hinted = null;
+}
+
+function watchHints() {
+  for (const type of ["pointerover", "pointermove"]) document.addEventListener(type, pointerAt);
+  for (const type of ["keydown", "pointerdown", "wheel"]) addEventListener(type, forgetHint, true);
+  document.documentElement.addEventListener("pointerleave", forgetHint);
+  // As on the desktop, the focus moving, or the window losing it, hides the
+  // hint; the next move and rest bring it back.
+  for (const type of ["focus", "blur"]) addEventListener(type, hideHint, true);
 }
 
 function fieldTexts() {

@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QToolTip>
-#include <QWheelEvent>
 
 
 namespace {
@@ -393,34 +391,23 @@ private slots:
 
     void hints_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("hint");  // empty: no tooltip
+        QTest::addColumn<QString>("hint");
         QTest::newRow("Edit1") << "Edit1" << "entrer le premier  élément";
         QTest::newRow("Edit3") << "Edit3" << "entrer  le second élément";
         QTest::newRow("Edit6") << "Edit6" << "entrer le nombre d'entités  de ce troisieme élément ";
         QTest::newRow("Edit10") << "Edit10" << "entrer le cinquième élément";
         QTest::newRow("Edit11") << "Edit11" << "entrer le nombre d'entités de ce cinquième élément";
-        QTest::newRow("Edit9") << "Edit9" << "";
-        QTest::newRow("Edit12") << "Edit12" << "";
-        QTest::newRow("Button1") << "Button1" << "";
         QTest::newRow("Button2") << "Button2" << "cliquer ici pour calculer la masse molaire ";
-        QTest::newRow("Button3") << "Button3" << "";
-        QTest::newRow("Button4") << "Button4" << "";
-        QTest::newRow("Label4") << "Label4" << "";
-        QTest::newRow("Memo1") << "Memo1" << "";
-        QTest::newRow("GroupBox1") << "GroupBox1" << "";
     }
 
+    // Each hint's words, after a rest on the system's timers; when hints come
+    // and go, and that the other controls show none: hint_cases_test.
     void hints() {
         QFETCH(QString, control);
         QFETCH(QString, hint);
         QVERIFY(RestPointerOn(Find(control)));
-        if (hint.isEmpty()) {
-            QTest::qWait(800);
-            QVERIFY(!QToolTip::isVisible());
-        } else {
-            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-            QCOMPARE(QToolTip::text(), hint);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+        QCOMPARE(QToolTip::text(), hint);
     }
 
     void hintShowsAfterRestAndHidesAfterItsTime() {
@@ -437,72 +424,6 @@ private slots:
         QVERIFY(tip.shownAt >= tip.askedAt);
         const double shownFor = tip.hiddenAt - tip.shownAt;
         QVERIFY2(shownFor >= 2499.5 && shownFor < 2560, qPrintable(QString::number(shownFor)));
-    }
-
-    void movingOnToAnotherHintedControlShowsItsHintAtOnce() {
-        QVERIFY(RestPointerOn(Find(QStringLiteral("Edit6"))));
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-        QVERIFY(MovePointerOnto(Find(QStringLiteral("Edit5"))));
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("entrer le troisieme élément"));
-    }
-
-    void reenteringWhereThePointerLeftShowsTheHint() {
-        QWidget* edit6 = Find(QStringLiteral("Edit6"));
-        QVERIFY(RestPointerOn(edit6));
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(Form(), &leave);
-        QVERIFY(!QToolTip::isVisible());
-        // Back at the same pixel: no move, only the entering.
-        const QPoint centre = edit6->rect().center();
-        QEnterEvent enter(centre, edit6->mapTo(Form(), centre), edit6->mapToGlobal(centre));
-        QApplication::sendEvent(edit6, &enter);
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-    }
-
-    void hintHidesAtOnce_data() {
-        QTest::addColumn<int>("event");
-        QTest::addColumn<QString>("onto");  // for a move: the control without a hint
-        QTest::newRow("key press") << int(QEvent::KeyPress) << "";
-        QTest::newRow("click") << int(QEvent::MouseButtonPress) << "";
-        QTest::newRow("wheel turn") << int(QEvent::Wheel) << "";
-        QTest::newRow("pointer leaving") << int(QEvent::Leave) << "";
-        for (const char* unhinted : {"Edit9", "Edit12", "Button1", "Memo1"}) {
-            QTest::addRow("moving onto %s", unhinted) << int(QEvent::MouseMove) << unhinted;
-        }
-    }
-
-    void hintHidesAtOnce() {
-        QFETCH(int, event);
-        QFETCH(QString, onto);
-        QWidget* edit6 = Find(QStringLiteral("Edit6"));
-        QVERIFY(RestPointerOn(edit6));
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-        const QPoint centre = edit6->rect().center();
-        switch (event) {
-        case QEvent::KeyPress:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-            break;
-        case QEvent::MouseButtonPress:
-            QTest::mouseClick(edit6, Qt::LeftButton, {}, centre);
-            break;
-        case QEvent::Wheel: {
-            QWheelEvent wheel(centre, edit6->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton, {},
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(edit6, &wheel);
-            break;
-        }
-        case QEvent::MouseMove:
-            QVERIFY(MovePointerOnto(Find(onto)));
-            break;
-        default: {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(Form(), &leave);
-        }
-        }
-        // Gone before anything else happens, not after a fade.
-        QVERIFY(!QToolTip::isVisible());
     }
 
     void validateInitialFormula() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition at the window's size, served from 127.0.0.1: the window's
 // layout and texts, the commands and their boxes, the keyboard, a hint's
-// timing, the offline reload and axe-core's audit.
+// timing on the browser's timers, the offline reload and axe-core's audit.
 // Usage: node browser_test.mjs <site folder> <chromium|firefox> [part of a test's name]
 import assert from "node:assert/strict";
 import { cp, mkdtemp, readFile, readdir, rm, utimes, writeFile } from "node:fs/promises";
@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startServer } from "./static_server.mjs";
 import {
-  closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, sleep, test, value, watch,
+  closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, test, value, watch,
 } from "./harness.mjs";
 import { accessibleTexts, design, layout } from "./window_design.mjs";
 
@@ -276,7 +276,9 @@ test("à propos shows the about box, which a screen reader meets as a dialog wit
   assert.equal(await value(page, "Edit9"), "249.7");
 });
 
-test("a hint comes after 500 ms at rest, goes after 2500 ms, moves at once to the next control, and not on Edit9 or Edit12",
+// On the browser's own timers; when hints come and go otherwise, on a clock
+// of the test's: hint_test.mjs.
+test("a hint comes after 500 ms at rest and goes after 2500 ms",
   async ({ page }) => {
     await page.evaluate(() => {
       window.hintLog = [];
@@ -300,27 +302,6 @@ test("a hint comes after 500 ms at rest, goes after 2500 ms, moves at once to th
     // Timers only ever fire late, and late by much on a busy machine.
     assert.ok(wake >= 490 && wake <= 1200, `shown after ${wake} ms`);
     assert.ok(stay >= 2490 && stay <= 3500, `shown for ${stay} ms`);
-
-    await page.mouse.move(...await centre("Edit1"));
-    await page.waitForSelector("#Hint:not([hidden])");
-    await page.evaluate(() => {
-      window.hintLog = [];
-      document.getElementById("Edit2").addEventListener("pointerenter", () => { window.enteredAt = performance.now(); });
-    });
-    await page.mouse.move(...await centre("Edit2"), { steps: 4 });
-    const nextText = "entrer le nombre d'entités  de ce premier élément";
-    await page.waitForFunction((text) => window.hintLog.some((entry) => entry.shown && entry.text === text), {}, nextText);
-    const switched = await page.evaluate((text) =>
-      window.hintLog.find((entry) => entry.shown && entry.text === text).at - window.enteredAt, nextText);
-    assert.ok(switched < 100, `the next hint came ${switched} ms after the pointer reached its control`);
-    await page.keyboard.press("Shift");
-    assert.equal(await page.$eval("#Hint", (hint) => hint.hidden), true, "a key hides the hint");
-
-    for (const id of ["Edit9", "Edit12"]) {
-      await page.mouse.move(...await centre(id));
-      await sleep(900);
-      assert.equal(await page.$eval("#Hint", (hint) => hint.hidden), true, `no hint on ${id}`);
-    }
   });
 
 test("axe-core finds no violation, with and without a box open", async ({ page }) => {
