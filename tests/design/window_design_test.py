@@ -52,7 +52,7 @@ class TabPresses(unittest.TestCase):
 class AccessibleDescription(unittest.TestCase):
     def test_cases(self):
         cases = [
-            ({"hint": "entrer  le second élément "}, "entrer le second élément"),
+            ({"hint": "un  indice, double  blanc "}, "un indice, double blanc"),
             ({"hint": "a  b", "accessibleDescription": "given"}, "given"),
             ({}, None),
         ]

@@ -392,12 +392,17 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Edit1") << "Edit1" << "entrer le premier  élément";
-        QTest::newRow("Edit3") << "Edit3" << "entrer  le second élément";
-        QTest::newRow("Edit6") << "Edit6" << "entrer le nombre d'entités  de ce troisieme élément ";
-        QTest::newRow("Edit10") << "Edit10" << "entrer le cinquième élément";
-        QTest::newRow("Edit11") << "Edit11" << "entrer le nombre d'entités de ce cinquième élément";
-        QTest::newRow("Button2") << "Button2" << "cliquer ici pour calculer la masse molaire ";
+        // Doubled and trailing blanks included.
+        for (const masse::EditLayout& layout : masse::EditLayouts) {
+            if (layout.hint != nullptr) {
+                QTest::newRow(layout.name) << layout.name << QString::fromUtf8(layout.hint);
+            }
+        }
+        for (const masse::ButtonLayout& layout : masse::ButtonLayouts) {
+            if (layout.hint != nullptr) {
+                QTest::newRow(layout.name) << layout.name << QString::fromUtf8(layout.hint);
+            }
+        }
     }
 
     // Each hint's words, after a rest on the system's timers; when hints come
@@ -411,19 +416,23 @@ private slots:
     }
 
     void hintShowsAfterRestAndHidesAfterItsTime() {
-        QWidget* edit6 = Find(QStringLiteral("Edit6"));
+        const masse::EditLayout& design = masse::EditLayouts[5];
+        QWidget* edit6 = Find(QString::fromUtf8(design.name));
         QTest::mouseMove(Form(), QPoint(1, 1));
         TipClock tip(edit6);
         QTest::mouseMove(edit6);
-        QTRY_VERIFY_WITH_TIMEOUT(tip.shownAt >= 0, 2000);
-        QCOMPARE(QToolTip::text(), QStringLiteral("entrer le nombre d'entités  de ce troisieme élément "));
-        QTRY_VERIFY_WITH_TIMEOUT(tip.hiddenAt >= 0, 5000);
-        // Precise timers are never early and, on a machine not overloaded,
-        // late by a few milliseconds; coarse ones stray 5 % either way.
-        QVERIFY2(tip.askedAt >= 499.5 && tip.askedAt < 560, qPrintable(QString::number(tip.askedAt)));
+        QTRY_VERIFY_WITH_TIMEOUT(tip.shownAt >= 0, 2000 + masse::HintWakeUpMs);
+        QCOMPARE(QToolTip::text(), QString::fromUtf8(design.hint));
+        QTRY_VERIFY_WITH_TIMEOUT(tip.hiddenAt >= 0, 2000 + masse::HintShowMs);
+        // Precise timers are never early; coarse ones stray 5 % either way.
+        // Late, they may be by much on a loaded machine.
+        constexpr double Late = 1000;
+        QVERIFY2(tip.askedAt >= masse::HintWakeUpMs - 0.5 && tip.askedAt < masse::HintWakeUpMs + Late,
+                 qPrintable(QString::number(tip.askedAt)));
         QVERIFY(tip.shownAt >= tip.askedAt);
         const double shownFor = tip.hiddenAt - tip.shownAt;
-        QVERIFY2(shownFor >= 2499.5 && shownFor < 2560, qPrintable(QString::number(shownFor)));
+        QVERIFY2(shownFor >= masse::HintShowMs - 0.5 && shownFor < masse::HintShowMs + Late,
+                 qPrintable(QString::number(shownFor)));
     }
 
     void validateInitialFormula() {

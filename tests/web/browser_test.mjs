@@ -278,7 +278,8 @@ test("à propos shows the about box, which a screen reader meets as a dialog wit
 
 // On the browser's own timers; when hints come and go otherwise, on a clock
 // of the test's: hint_test.mjs.
-test("a hint comes after 500 ms at rest and goes after 2500 ms",
+const { wakeUpMs, showMs } = design.hintTimings;
+test(`a hint comes after ${wakeUpMs} ms at rest and goes after ${showMs} ms`,
   async ({ page }) => {
     await page.evaluate(() => {
       window.hintLog = [];
@@ -296,12 +297,12 @@ test("a hint comes after 500 ms at rest and goes after 2500 ms",
     const { restedFrom, hintLog } = await page.evaluate(() => ({ restedFrom: window.restedFrom, hintLog: window.hintLog }));
     const shown = hintLog.find((entry) => entry.shown);
     const hidden = hintLog.find((entry) => !entry.shown);
-    assert.equal(shown.text, "entrer le nombre d'entités  de ce troisieme élément ");
+    assert.equal(shown.text, layout.controls.Edit6.hint);
     const wake = shown.at - restedFrom;
     const stay = hidden.at - shown.at;
     // Timers only ever fire late, and late by much on a busy machine.
-    assert.ok(wake >= 490 && wake <= 1200, `shown after ${wake} ms`);
-    assert.ok(stay >= 2490 && stay <= 3500, `shown for ${stay} ms`);
+    assert.ok(wake >= wakeUpMs - 10 && wake <= wakeUpMs + 1000, `shown after ${wake} ms`);
+    assert.ok(stay >= showMs - 10 && stay <= showMs + 1000, `shown for ${stay} ms`);
   });
 
 test("axe-core finds no violation, with and without a box open", async ({ page }) => {
