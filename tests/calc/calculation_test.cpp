@@ -9,6 +9,7 @@
 
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
+#include "design/window_design.h"
 #include "recording_view.h"
 #include "../closing_block.h"
 
@@ -78,7 +79,7 @@ TEST_F(Calculation, ClosingLineShowsTheResultFieldAsItHoldsIt) {
 }
 
 TEST_F(Calculation, ResetEmptiesTheFormulaAndRestartsTheLog) {
-    view.log = {"déroulement des calculs de cette masse molaire", ""};
+    view.log = {masse::Memo1FirstLine, ""};
     RunCalculation(state, view);
 
     ResetCalculation(state, view);
@@ -157,7 +158,7 @@ TEST_F(Calculation, NegativeCountsSubtract) {
 class BadCount : public Calculation, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadCount, StopsTheRunBeforeAnythingIsWritten) {
-    view.log = {"déroulement des calculs de cette masse molaire", ""};
+    view.log = {masse::Memo1FirstLine, ""};
     view[Field::Edit9] = "old";
     view[Field::Edit6] = GetParam();
     const std::array<std::string, 12> fieldsBefore = view.fields;
@@ -167,7 +168,7 @@ TEST_P(BadCount, StopsTheRunBeforeAnythingIsWritten) {
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'" + std::string(GetParam()) + "' is not a valid integer value");
     }
-    EXPECT_EQ(view.log, (Lines{"déroulement des calculs de cette masse molaire", ""}));
+    EXPECT_EQ(view.log, (Lines{masse::Memo1FirstLine, ""}));
     EXPECT_EQ(view.fields, fieldsBefore);
     EXPECT_TRUE(view.messages.empty());
 }

@@ -15,6 +15,7 @@
 #include "calc/calculation.h"
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
+#include "design/window_design.h"
 #include "../calc/recording_view.h"
 #include "../closing_block.h"
 #include "expected_run.h"
@@ -70,7 +71,7 @@ inline std::optional<std::string> CheckRun(calc::CalculationState& state, const 
     using check::Differ;
     calc::testing::RecordingView view;
     view.fields = texts;
-    view.log = {"déroulement des calculs de cette masse molaire", ""};
+    view.log = {masse::Memo1FirstLine, ""};
     const std::vector<std::string> logBefore = view.log;
     const ExpectedRun expected = Expect(texts);
 
