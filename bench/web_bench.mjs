@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition's weight, start and press time: every file a first visit
 // fetches, raw and as a gzip-serving host would send it; the time from
-// navigation to ready (the page computes on VALIDER) against a blank page with
-// one button, both in fresh browser contexts of the same Chromium, by turns;
+// navigation to ready (the page takes typing and clicks; a command waits for
+// the calculation if it has not loaded yet) against a blank page with one
+// button, both in fresh browser contexts of the same Chromium, by turns, and
+// to the calculation loaded;
 // and VALIDER pressed 1,000 times, the last 100 presses against the first 100.
 // Usage: node bench/web_bench.mjs <site folder> [runs]
 import { gzipSync } from "node:zlib";
@@ -27,20 +29,25 @@ const served = [];
 const server = await startServer(site, { "/blank.html": blankPage }, 0, (path, bytes) => served.push({ path, bytes }));
 const { browser, close } = await launchChromium("fr");
 
+// Milliseconds from the start of navigation to the page marking itself ready,
+// and to the edition marking its calculation loaded (the blank page has none).
 const readyTime = (page) => page.waitForFunction(() => window.readyAt !== undefined).then(
   () => page.evaluate(() => window.readyAt));
+const loadedTime = (page) => page.waitForFunction(() => window.loadedAt !== undefined).then(
+  () => page.evaluate(() => window.loadedAt));
 
-// Milliseconds from the start of navigation to the page marking itself ready.
 async function firstVisit(url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.evaluateOnNewDocument(() => {
-    new MutationObserver((_, observer) => {
-      if (document.documentElement?.hasAttribute("data-ready")) {
-        window.readyAt = performance.now();
-        observer.disconnect();
+    const marks = { "data-ready": "readyAt", "data-calculation-loaded": "loadedAt" };
+    new MutationObserver(() => {
+      for (const [attribute, mark] of Object.entries(marks)) {
+        if (window[mark] === undefined && document.documentElement?.hasAttribute(attribute)) {
+          window[mark] = performance.now();
+        }
       }
-    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: Object.keys(marks) });
   });
   await page.goto(url);
   return { readyAt: await readyTime(page), page, context };
@@ -73,34 +80,39 @@ try {
   console.log(`total with every fetch counted: ${kb(allFetches)} gzip`);
 
   const edition = [];
+  const loaded = [];
   const blank = [];
   for (let run = 0; run < runs; ++run) {
-    for (const [url, times] of [[server.url, edition], [`${server.url}blank.html`, blank]]) {
-      const visit = await firstVisit(url);
-      times.push(visit.readyAt);
-      await visit.context.close();
-    }
+    const visit = await firstVisit(server.url);
+    edition.push(visit.readyAt);
+    loaded.push(await loadedTime(visit.page));
+    await visit.context.close();
+    const floor = await firstVisit(`${server.url}blank.html`);
+    blank.push(floor.readyAt);
+    await floor.context.close();
   }
-  const report = (title, ours, floor) => {
+  const report = (title, ours, calculation, floor) => {
     console.log(`\n== Navigation to ready, ${title}, median of ${runs} each, by turns`);
     console.log(`edition ${ours.toFixed(1)} ms, blank page with one button ${floor.toFixed(1)} ms: ` +
       `${(ours / floor).toFixed(2)}× (target ≤ 1.2×)`);
+    console.log(`calculation loaded ${calculation.toFixed(1)} ms: ${(calculation / floor).toFixed(2)}× the blank page`);
   };
-  report("first visits", median(edition), median(blank));
+  report("first visits", median(edition), median(loaded), median(blank));
 
   // Later visits: each page reloaded in its own context, the edition from its
   // service worker's cache, the blank page from the HTTP cache.
   const visited = [await firstVisit(server.url), await firstVisit(`${server.url}blank.html`)];
   await visited[0].page.evaluate(() => navigator.serviceWorker.ready);
-  const again = [[], []];
+  const again = [[], [], []];
   for (let run = 0; run < runs; ++run) {
     for (const [index, { page }] of visited.entries()) {
       await page.reload();
       again[index].push(await readyTime(page));
+      if (index === 0) again[2].push(await loadedTime(page));
     }
   }
   for (const { context } of visited) await context.close();
-  report("later visits", median(again[0]), median(again[1]));
+  report("later visits", median(again[0]), median(again[2]), median(again[1]));
 
   // Each press from the click to the next frame drawn, so that laying out and
   // painting the log count too.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's behaviour on the page: the four commands, the message boxes,
 // the hints and the decimal separator.
-import LoadCalculation from "./masse_molaire.js";
 import { appendLogLine, clearLog } from "./log_view.js";
 import { narrowScreen } from "./narrow_screen.js";
 import "./phone_keys.js";
@@ -40,7 +39,7 @@ function showBox(text, isError) {
 
 // What a command did, applied in the order it did it; each box is waited for
 // before what came after it is shown.
-async function playBack(steps) {
+async function playBack(calculation, steps) {
   const { SetFieldText, ClearLog, AppendLogLine, ShowMessage, ShowErrorReport } = calculation.StepKind;
   for (const step of steps) {
     switch (step.kind) {
@@ -158,11 +157,20 @@ function fieldTexts() {
 
 watchHints();
 
-const calculation = await LoadCalculation();
-readDecimalSeparator(calculation);
-addEventListener("languagechange", () => readDecimalSeparator(calculation));
+// The calculation loads beside the page rather than before it: the page shows
+// and takes typing at once, and a command asked for before the calculation
+// is there waits for it.
+const calculationLoaded = import("./masse_molaire.js").then(({ default: load }) => load()).then((calculation) => {
+  readDecimalSeparator(calculation);
+  addEventListener("languagechange", () => readDecimalSeparator(calculation));
+  document.documentElement.dataset.calculationLoaded = "";
+  return calculation;
+});
 
-byId("Button1").addEventListener("click", command(() => playBack(calculation.resetCalculation(fieldTexts()))));
+byId("Button1").addEventListener("click", command(async () => {
+  const calculation = await calculationLoaded;
+  await playBack(calculation, calculation.resetCalculation(fieldTexts()));
+}));
 // The new result, in the window's own words, for a screen reader to say once
 // the run has ended; a run stopped by an error says so in its box instead.
 function announceResult() {
@@ -171,12 +179,14 @@ function announceResult() {
 }
 
 byId("Button2").addEventListener("click", command(async () => {
+  const calculation = await calculationLoaded;
   const steps = calculation.runCalculation(fieldTexts());
-  await playBack(steps);
+  await playBack(calculation, steps);
   if (steps.some((step) => step.kind === calculation.StepKind.SetFieldText && step.field === "Edit9")) announceResult();
 }));
 byId("Button3").addEventListener("click", command(quit));
-byId("Button4").addEventListener("click", command(() => showBox(calculation.aboutText(), false)));
+byId("Button4").addEventListener("click", command(async () => showBox((await calculationLoaded).aboutText(), false)));
 document.documentElement.dataset.ready = "";
-// Only once the page is ready, so that filling the offline cache does not slow the first visit.
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+// Only once the calculation is there too, so that filling the offline cache
+// does not slow the first visit.
+if ("serviceWorker" in navigator) calculationLoaded.then(() => navigator.serviceWorker.register("sw.js"));

@@ -368,6 +368,37 @@ test("home-screen icons at 192 and 512 px, a maskable one, Apple's; the page run
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
   });
 
+test("the page takes input before the calculation has loaded; VALIDER pressed then runs once, when it has",
+  async ({ browser, url }) => {
+    // A context of its own: no service worker there answers before the test can hold the files.
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setRequestInterception(true);
+      const held = [];
+      page.on("request", (request) => {
+        if (/masse_molaire\.(js|wasm)$/.test(request.url())) held.push(request);
+        else request.continue();
+      });
+      // The held files would keep the load event from ever coming.
+      await page.goto(url, { waitUntil: "domcontentloaded" });
+      await page.waitForSelector("html[data-ready]");
+      assert.equal(await page.$eval("html", (html) => html.hasAttribute("data-calculation-loaded")), false);
+      await setField(page, "Edit6", "2");
+      await page.click("#Button2");
+      await page.click("#Button2");
+      assert.equal(await value(page, "Edit9"), "249.7");
+      for (const request of held) await request.continue();
+      await page.waitForFunction(() => document.getElementById("Edit9").value !== "249.7");
+      assert.equal(await value(page, "Edit9"), "217,7");
+      await page.waitForSelector("html[data-calculation-loaded]");
+      const log = await logText(page);
+      assert.equal(log.split("on trouve M =").length - 1, 1, "the second press, while the first waited, is dropped");
+    } finally {
+      await context.close();
+    }
+  });
+
 test("after one visit the page opens and computes with the network cut", async ({ browser, url, server }) => {
   const page = await openPage(browser, url);
   await page.evaluate(() => navigator.serviceWorker.ready);
