@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,11 @@ struct ErrorReportCase {
     std::string message;
     std::string text;
 };
+
+// Named, not dumped byte by byte, in the test's listing.
+void PrintTo(const ErrorReportCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ErrorReportTextTest : public testing::TestWithParam<ErrorReportCase> {};
 
