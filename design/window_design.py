@@ -256,17 +256,24 @@ def value(design, key):
     return design
 
 
+def write(path, content):
+    # Make, unlike Ninja, leaves the output's folder to the command.
+    path = pathlib.Path(path)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(content, encoding="utf-8")
+
+
 def main(arguments):
     design = load()
     command, operands = arguments[0], arguments[1:]
     if command == "header":
-        pathlib.Path(operands[0]).write_text(header(design), encoding="utf-8")
+        write(operands[0], header(design))
     elif command == "page":
         template = pathlib.Path(operands[0]).read_text(encoding="utf-8")
-        pathlib.Path(operands[1]).write_text(page(design, template), encoding="utf-8")
+        write(operands[1], page(design, template))
     elif command == "style":
         sheet = pathlib.Path(operands[0]).read_text(encoding="utf-8")
-        pathlib.Path(operands[1]).write_text(style(design, sheet), encoding="utf-8")
+        write(operands[1], style(design, sheet))
     elif command == "get":
         print(value(design, operands[0]))
     elif command == "tab-presses":
