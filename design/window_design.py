@@ -74,12 +74,15 @@ def centre(design, name):
     return f'{box["left"] + box["width"] // 2} {box["top"] + box["height"] // 2}'
 
 
+def quoted(content):
+    """Between double quotes, as C++ and CSS both write a string."""
+    return '"' + content.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
 # The C++ data.
 
 def cpp_string(text):
-    if text is None:
-        return "nullptr"
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    return "nullptr" if text is None else quoted(text)
 
 
 def cpp_box(box):
@@ -227,17 +230,13 @@ def page(design, template):
     return re.sub("|".join(filled), lambda match: filled[match.group(0)], template)
 
 
-def css_string(content):
-    return '"' + content.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
 def style(design, sheet):
     """The custom properties, then the sheet without its comments but the
     licence's: what travels to every phone is kept small."""
     window, fonts = design["window"], design["fonts"]
     rules = [f'#Form1{{--width:{window["width"]}px;--height:{window["height"]}px;'
-             f'--default-font-family:{css_string(fonts["default"])};'
-             f'--parenthesis-font-family:{css_string(fonts["parenthesis"])};'
+             f'--default-font-family:{quoted(fonts["default"])};'
+             f'--parenthesis-font-family:{quoted(fonts["parenthesis"])};'
              f'--default-font-size:{fonts["defaultPixels"]}px}}']
     for name, control in controls(design).items():
         box = control["box"]

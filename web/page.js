@@ -167,10 +167,11 @@ const calculationLoaded = import("./masse_molaire.js").then(({ default: load }) 
   return calculation;
 });
 
-byId("Button1").addEventListener("click", command(async () => {
-  const calculation = await calculationLoaded;
-  await playBack(calculation, calculation.resetCalculation(fieldTexts()));
-}));
+// A command that needs the calculation waits for it, as the one command running.
+const withCalculation = (run) => command(async () => run(await calculationLoaded));
+
+byId("Button1").addEventListener("click",
+  withCalculation((calculation) => playBack(calculation, calculation.resetCalculation(fieldTexts()))));
 // The new result, in the window's own words, for a screen reader to say once
 // the run has ended; a run stopped by an error says so in its box instead.
 function announceResult() {
@@ -178,14 +179,13 @@ function announceResult() {
   byId("Announcement").textContent = words.join(" ").replace(/\s+/g, " ").trim();
 }
 
-byId("Button2").addEventListener("click", command(async () => {
-  const calculation = await calculationLoaded;
+byId("Button2").addEventListener("click", withCalculation(async (calculation) => {
   const steps = calculation.runCalculation(fieldTexts());
   await playBack(calculation, steps);
   if (steps.some((step) => step.kind === calculation.StepKind.SetFieldText && step.field === "Edit9")) announceResult();
 }));
 byId("Button3").addEventListener("click", command(quit));
-byId("Button4").addEventListener("click", command(async () => showBox((await calculationLoaded).aboutText(), false)));
+byId("Button4").addEventListener("click", withCalculation((calculation) => showBox(calculation.aboutText(), false)));
 document.documentElement.dataset.ready = "";
 // Only once the calculation is there too, so that filling the offline cache
 // does not slow the first visit.
