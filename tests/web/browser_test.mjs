@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startServer } from "./static_server.mjs";
 import {
-  closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, test, value, watch,
+  closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, test, value,
 } from "./harness.mjs";
 import { accessibleTexts, design, layout } from "./window_design.mjs";
 
@@ -317,18 +317,15 @@ test("axe-core finds no violation, with and without a box open", async ({ page }
 });
 
 test("Quitter closes a window the page was opened in by a script, and ends the program in any other tab",
-  async ({ browser, page, url }) => {
-    const opened = new Promise((resolve) => browser.once("targetcreated", resolve));
-    await page.evaluate((address) => { window.open(address); }, url);
-    const popup = await (await opened).page();
-    watch(popup);
-    await popup.waitForSelector("html[data-ready]");
-    const closed = new Promise((resolve) => popup.once("close", resolve));
-    // The window may go before the browser has answered for the click itself.
-    await popup.click("#Button3").catch((error) => {
-      if (error.name !== "TargetCloseError") throw error;
-    });
-    await closed;
+  async ({ page, url }) => {
+    // Watched from its opener, which shares its origin: a page object for the
+    // window, taken when the browser announces it, may stand for its first,
+    // blank document and miss the page that replaces it (Firefox, loaded).
+    await page.evaluate((address) => { window.opened = window.open(address); }, url);
+    await page.waitForFunction(() => window.opened.document.documentElement?.hasAttribute("data-ready"),
+      { timeout: 60000 });
+    await page.evaluate(() => window.opened.document.getElementById("Button3").click());
+    await page.waitForFunction(() => window.opened.closed);
 
     // A tab with a history behind it is one no browser lets a page close.
     await page.goto(`${url}?again`);
