@@ -3,8 +3,9 @@
 // fetches, raw and as a gzip-serving host would send it; the time from
 // navigation to ready (the page takes typing and clicks; a command waits for
 // the calculation if it has not loaded yet) against a blank page with one
-// button, both in fresh browser contexts of the same Chromium, by turns, and
-// to the calculation loaded;
+// button, all in fresh browser contexts of the same Chromium, by turns, and
+// to the calculation loaded; the blank page twice, with its script inside it
+// and, as the edition's policy asks, in a file of its own;
 // and VALIDER pressed 1,000 times, the last 100 presses against the first 100.
 // Usage: node bench/web_bench.mjs <site folder> [runs]
 import { gzipSync } from "node:zlib";
@@ -17,6 +18,14 @@ const blankPage = `<!DOCTYPE html>
 <html lang="fr"><head><meta charset="utf-8"><title>bouton</title></head>
 <body><button type="button">VALIDER</button>
 <script type="module">document.documentElement.dataset.ready = "";</script></body></html>`;
+// The least a page can do under the edition's Content-Security-Policy, which
+// lets no script run from inside the page.
+const blankPageUnderPolicy = `<!DOCTYPE html>
+<html lang="fr"><head><meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'self'">
+<title>bouton</title><script type="module" src="blank.js"></script></head>
+<body><button type="button">VALIDER</button></body></html>`;
+const blankScript = `document.documentElement.dataset.ready = "";`;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -26,7 +35,8 @@ const median = (values) => {
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 const served = [];
-const server = await startServer(site, { "/blank.html": blankPage }, 0, (path, bytes) => served.push({ path, bytes }));
+const floors = { "/blank.html": blankPage, "/blank-under-policy.html": blankPageUnderPolicy, "/blank.js": blankScript };
+const server = await startServer(site, floors, 0, (path, bytes) => served.push({ path, bytes }));
 const { browser, close } = await launchChromium("fr");
 
 // Milliseconds from the start of navigation to the page marking itself ready,
@@ -61,7 +71,7 @@ try {
   const result = await page.$eval("#Edit9", (field) => field.value);
   await context.close();
   const files = new Map();
-  for (const { path, bytes } of served) {
+  for (const { path, bytes } of served.filter(({ path }) => !(path in floors))) {
     const entry = files.get(path) ?? { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length, fetches: 0 };
     entry.fetches += 1;
     files.set(path, entry);
@@ -82,37 +92,43 @@ try {
   const edition = [];
   const loaded = [];
   const blank = [];
+  const blankUnderPolicy = [];
   for (let run = 0; run < runs; ++run) {
     const visit = await firstVisit(server.url);
     edition.push(visit.readyAt);
     loaded.push(await loadedTime(visit.page));
     await visit.context.close();
-    const floor = await firstVisit(`${server.url}blank.html`);
-    blank.push(floor.readyAt);
-    await floor.context.close();
+    for (const [page, times] of [["blank.html", blank], ["blank-under-policy.html", blankUnderPolicy]]) {
+      const floor = await firstVisit(`${server.url}${page}`);
+      times.push(floor.readyAt);
+      await floor.context.close();
+    }
   }
-  const report = (title, ours, calculation, floor) => {
+  const report = (title, ours, calculation, floor, floorUnderPolicy) => {
     console.log(`\n== Navigation to ready, ${title}, median of ${runs} each, by turns`);
     console.log(`edition ${ours.toFixed(1)} ms, blank page with one button ${floor.toFixed(1)} ms: ` +
       `${(ours / floor).toFixed(2)}× (target ≤ 1.2×)`);
+    console.log(`blank page with its script in its own file ${floorUnderPolicy.toFixed(1)} ms: ` +
+      `${(floorUnderPolicy / floor).toFixed(2)}× the blank page; the edition ${(ours / floorUnderPolicy).toFixed(2)}× it`);
     console.log(`calculation loaded ${calculation.toFixed(1)} ms: ${(calculation / floor).toFixed(2)}× the blank page`);
   };
-  report("first visits", median(edition), median(loaded), median(blank));
+  report("first visits", median(edition), median(loaded), median(blank), median(blankUnderPolicy));
 
   // Later visits: each page reloaded in its own context, the edition from its
-  // service worker's cache, the blank page from the HTTP cache.
-  const visited = [await firstVisit(server.url), await firstVisit(`${server.url}blank.html`)];
+  // service worker's cache, the blank pages from the HTTP cache.
+  const visited = [await firstVisit(server.url), await firstVisit(`${server.url}blank.html`),
+    await firstVisit(`${server.url}blank-under-policy.html`)];
   await visited[0].page.evaluate(() => navigator.serviceWorker.ready);
-  const again = [[], [], []];
+  const again = [[], [], [], []];
   for (let run = 0; run < runs; ++run) {
     for (const [index, { page }] of visited.entries()) {
       await page.reload();
       again[index].push(await readyTime(page));
-      if (index === 0) again[2].push(await loadedTime(page));
+      if (index === 0) again[3].push(await loadedTime(page));
     }
   }
   for (const { context } of visited) await context.close();
-  report("later visits", median(again[0]), median(again[2]), median(again[1]));
+  report("later visits", median(again[0]), median(again[3]), median(again[1]), median(again[2]));
 
   // Each press from the click to the next frame drawn, so that laying out and
   // painting the log count too.

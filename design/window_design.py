@@ -15,9 +15,10 @@ Commands:
   header OUT                the C++ data the Qt window and the page's binding build from
   page TEMPLATE OUT         the web page: TEMPLATE with @CAPTION@, @FORM@,
                             @APPLICATION_TITLE@ and @OK@ filled in
-  style SHEET OUT           the page's style sheet: the window's size and fonts and
-                            each control's box and font size as custom
-                            properties, then SHEET
+  style SHEET NARROW OUT    the page's one style sheet: the window's size and fonts
+                            and each control's box and font size as custom
+                            properties, then SHEET, then NARROW for screens
+                            narrower than the window
   get KEY                   one text or number, by its key path (e.g. caption, hintTimings.showMs)
   tab-presses FROM TO       how many Tab presses take the focus from one control to another
   shift-tab-presses FROM TO the same with Shift+Tab
@@ -198,10 +199,16 @@ def log_elements(design):
             f'</div><br class="log-end"></div>\n</fieldset>')
 
 
+def narrow_screen(design):
+    """Narrower than the window by any fraction of a pixel, written without the
+    range syntax that Safari before 16.4 does not read."""
+    return f'(max-width: {design["window"]["width"] - 0.02:.2f}px)'
+
+
 def form(design):
     timings = design["hintTimings"]
     lines = [f'<main id="Form1" data-hint-wake-up-ms="{timings["wakeUpMs"]}" '
-             f'data-hint-show-ms="{timings["showMs"]}">']
+             f'data-hint-show-ms="{timings["showMs"]}" data-narrow-screen="{narrow_screen(design)}">']
     for label in design["labels"]:
         element = "h1" if label["name"] == "Label1" else "div"
         kind = "label parenthesis" if label["font"] == "parenthesis" else "label"
@@ -223,16 +230,18 @@ def form(design):
 def page(design, template):
     filled = {"@CAPTION@": text(design["caption"]), "@FORM@": form(design),
               "@APPLICATION_TITLE@": text(design["applicationTitle"]),
-              "@OK@": text(design["boxes"]["ok"]),
-              # Narrower than the window by any fraction of a pixel, written
-              # without the range syntax that Safari before 16.4 does not read.
-              "@NARROW_SCREEN@": f'(max-width: {design["window"]["width"] - 0.02:.2f}px)'}
+              "@OK@": text(design["boxes"]["ok"])}
     return re.sub("|".join(filled), lambda match: filled[match.group(0)], template)
 
 
-def style(design, sheet):
-    """The custom properties, then the sheet without its comments but the
-    licence's: what travels to every phone is kept small."""
+def without_comments(sheet):
+    return re.sub(r"\n*/\*.*?\*/", "", sheet, flags=re.S)
+
+
+def style(design, sheet, narrow_sheet):
+    """The custom properties, the sheet, then the narrow screen's rules under
+    their query, in one file so that a phone waits for one fetch, and without
+    comments but the licence's: what travels to every phone is kept small."""
     window, fonts = design["window"], design["fonts"]
     rules = [f'#Form1{{--width:{window["width"]}px;--height:{window["height"]}px;'
              f'--default-font-family:{quoted(fonts["default"])};'
@@ -245,8 +254,9 @@ def style(design, sheet):
             properties.append(f'--font-size:{control["fontPixels"]}px')
         rules.append(f"#{name}{{{';'.join(properties)}}}")
     licence, rest = sheet.split("\n", 1)
-    rest = re.sub(r"\n*/\*.*?\*/", "", rest, flags=re.S)
-    return "\n".join([licence, *rules]) + rest
+    narrow = without_comments(narrow_sheet.split("\n", 1)[1]).strip("\n")
+    return ("\n".join([licence, *rules]) + without_comments(rest)
+            + f"\n@media {narrow_screen(design)} {{\n{narrow}\n}}\n")
 
 
 def value(design, key):
@@ -271,8 +281,8 @@ def main(arguments):
         template = pathlib.Path(operands[0]).read_text(encoding="utf-8")
         write(operands[1], page(design, template))
     elif command == "style":
-        sheet = pathlib.Path(operands[0]).read_text(encoding="utf-8")
-        write(operands[1], style(design, sheet))
+        sheet, narrow_sheet = (pathlib.Path(path).read_text(encoding="utf-8") for path in operands[:2])
+        write(operands[2], style(design, sheet, narrow_sheet))
     elif command == "get":
         print(value(design, operands[0]))
     elif command == "tab-presses":

@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether the screen is narrower than the window, where narrow_screen.css
-// reflows the page: the query index.html loads that sheet under.
-export const narrowScreen = matchMedia(document.querySelector('link[href="narrow_screen.css"]').media);
+// Whether the screen is narrower than the window, where the style sheet
+// reflows the page: the query the page is built with.
+export const narrowScreen = matchMedia(document.getElementById("Form1").dataset.narrowScreen);

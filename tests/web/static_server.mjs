@@ -16,14 +16,15 @@ const types = {
   ".png": "image/png",
 };
 
-// Serves root; extraPages maps a path to the text of a page served from memory;
+// Serves root; extraPages maps a path to the text of a file served from memory,
+// typed by its extension (a page without one);
 // onServed, if given, hears of every file served with its bytes; gzip sends
 // what a client accepts compressed as most hosts do.
 export async function startServer(root, extraPages = {}, port = 0, onServed = () => {}, { gzip = false } = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     if (path in extraPages) {
-      response.writeHead(200, { "Content-Type": types[".html"] });
+      response.writeHead(200, { "Content-Type": types[extname(path)] ?? types[".html"] });
       response.end(extraPages[path]);
       return;
     }
