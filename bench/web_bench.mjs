@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition's weight, start and press time: every file a first visit
 // fetches, raw and as a gzip-serving host would send it; the time from
-// navigation to ready (the page takes typing and clicks; a command waits for
-// the calculation if it has not loaded yet) against a blank page with one
+// navigation to ready (shown, and taking typing and clicks; a command waits
+// for the calculation if it has not loaded yet) against a blank page with one
 // button, all in fresh browser contexts of the same Chromium, by turns, and
 // to the calculation loaded; the blank page twice, with its script inside it
 // and, as the edition's policy asks, in a file of its own;
@@ -39,10 +39,12 @@ const floors = { "/blank.html": blankPage, "/blank-under-policy.html": blankPage
 const server = await startServer(site, floors, 0, (path, bytes) => served.push({ path, bytes }));
 const { browser, close } = await launchChromium("fr");
 
-// Milliseconds from the start of navigation to the page marking itself ready,
-// and to the edition marking its calculation loaded (the blank page has none).
-const readyTime = (page) => page.waitForFunction(() => window.readyAt !== undefined).then(
-  () => page.evaluate(() => window.readyAt));
+// Milliseconds from the start of navigation to the page marking itself ready
+// (wired: it takes clicks), to its first contentful paint or that mark,
+// whichever is later (shown and wired: what a pupil can use), and to the
+// edition marking its calculation loaded (the blank pages have none).
+const readyTimes = (page) => page.waitForFunction(() => window.readyAt !== undefined && window.paintedAt !== undefined)
+  .then(() => page.evaluate(() => ({ wired: window.readyAt, shown: Math.max(window.readyAt, window.paintedAt) })));
 const loadedTime = (page) => page.waitForFunction(() => window.loadedAt !== undefined).then(
   () => page.evaluate(() => window.loadedAt));
 
@@ -58,9 +60,33 @@ async function firstVisit(url) {
         }
       }
     }).observe(document, { attributes: true, subtree: true, attributeFilter: Object.keys(marks) });
+    new PerformanceObserver((entries) => {
+      const painted = entries.getEntriesByName("first-contentful-paint")[0];
+      if (painted) window.paintedAt = painted.startTime;
+    }).observe({ type: "paint", buffered: true });
   });
   await page.goto(url);
-  return { readyAt: await readyTime(page), page, context };
+  return { ready: await readyTimes(page), page, context };
+}
+
+// The pages timed, by turns: the edition, then the two floors.
+const pages = [["edition", ""], ["blank page", "blank.html"], ["blank page, script in a file", "blank-under-policy.html"]];
+
+function report(title, times, calculation) {
+  const [ours, floor, floorUnderPolicy] = times.map((visits) => ({
+    wired: median(visits.map((ready) => ready.wired)),
+    shown: median(visits.map((ready) => ready.shown)),
+  }));
+  console.log(`\n== Navigation to ready, ${title}, median of ${runs} each, by turns`);
+  for (const kind of ["shown", "wired"]) {
+    const heading = kind === "shown" ? "shown and wired (target ≤ 1.2× the blank page)" : "wired (the page's mark)";
+    console.log(`${heading}: edition ${ours[kind].toFixed(1)} ms, blank page ${floor[kind].toFixed(1)} ms, ` +
+      `blank page with its script in a file ${floorUnderPolicy[kind].toFixed(1)} ms; ` +
+      `edition / blank page ${(ours[kind] / floor[kind]).toFixed(2)}×, ` +
+      `edition / script in a file ${(ours[kind] / floorUnderPolicy[kind]).toFixed(2)}×, ` +
+      `script in a file / blank page ${(floorUnderPolicy[kind] / floor[kind]).toFixed(2)}×`);
+  }
+  console.log(`calculation loaded ${calculation.toFixed(1)} ms: ${(calculation / floor.shown).toFixed(2)}× the blank page shown`);
 }
 
 try {
@@ -89,46 +115,34 @@ try {
   console.log(`total, each file once: ${kb(raw)} raw, ${kb(gzip)} gzip (target ≤ 40 KB gzip)`);
   console.log(`total with every fetch counted: ${kb(allFetches)} gzip`);
 
-  const edition = [];
+  const firstVisits = pages.map(() => []);
   const loaded = [];
-  const blank = [];
-  const blankUnderPolicy = [];
   for (let run = 0; run < runs; ++run) {
-    const visit = await firstVisit(server.url);
-    edition.push(visit.readyAt);
-    loaded.push(await loadedTime(visit.page));
-    await visit.context.close();
-    for (const [page, times] of [["blank.html", blank], ["blank-under-policy.html", blankUnderPolicy]]) {
-      const floor = await firstVisit(`${server.url}${page}`);
-      times.push(floor.readyAt);
-      await floor.context.close();
+    for (const [index, [, path]] of pages.entries()) {
+      const visit = await firstVisit(`${server.url}${path}`);
+      firstVisits[index].push(visit.ready);
+      if (index === 0) loaded.push(await loadedTime(visit.page));
+      await visit.context.close();
     }
   }
-  const report = (title, ours, calculation, floor, floorUnderPolicy) => {
-    console.log(`\n== Navigation to ready, ${title}, median of ${runs} each, by turns`);
-    console.log(`edition ${ours.toFixed(1)} ms, blank page with one button ${floor.toFixed(1)} ms: ` +
-      `${(ours / floor).toFixed(2)}× (target ≤ 1.2×)`);
-    console.log(`blank page with its script in its own file ${floorUnderPolicy.toFixed(1)} ms: ` +
-      `${(floorUnderPolicy / floor).toFixed(2)}× the blank page; the edition ${(ours / floorUnderPolicy).toFixed(2)}× it`);
-    console.log(`calculation loaded ${calculation.toFixed(1)} ms: ${(calculation / floor).toFixed(2)}× the blank page`);
-  };
-  report("first visits", median(edition), median(loaded), median(blank), median(blankUnderPolicy));
+  report("first visits", firstVisits, median(loaded));
 
-  // Later visits: each page reloaded in its own context, the edition from its
-  // service worker's cache, the blank pages from the HTTP cache.
-  const visited = [await firstVisit(server.url), await firstVisit(`${server.url}blank.html`),
-    await firstVisit(`${server.url}blank-under-policy.html`)];
+  // Later visits: each page reloaded in its own context, the edition through
+  // its service worker, the blank pages from the HTTP cache.
+  const visited = [];
+  for (const [, path] of pages) visited.push(await firstVisit(`${server.url}${path}`));
   await visited[0].page.evaluate(() => navigator.serviceWorker.ready);
-  const again = [[], [], [], []];
+  const again = pages.map(() => []);
+  const loadedAgain = [];
   for (let run = 0; run < runs; ++run) {
     for (const [index, { page }] of visited.entries()) {
       await page.reload();
-      again[index].push(await readyTime(page));
-      if (index === 0) again[3].push(await loadedTime(page));
+      again[index].push(await readyTimes(page));
+      if (index === 0) loadedAgain.push(await loadedTime(page));
     }
   }
   for (const { context } of visited) await context.close();
-  report("later visits", median(again[0]), median(again[3]), median(again[1]), median(again[2]));
+  report("later visits", again, median(loadedAgain));
 
   // Each press from the click to the next frame drawn, so that laying out and
   // painting the log count too.
