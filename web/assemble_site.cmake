@@ -1,12 +1,31 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the page's files next to the WebAssembly and the files generated from
-# the window's design, and writes the service worker, whose cache name changes
+# the window's design; writes the page, naming the style sheet and the script
+# with their versions; and writes the service worker, whose cache name changes
 # whenever any file of the edition does, so that browsers that visited once
 # fetch the new files.
 file(COPY_FILE ${ICON} ${SITE}/icon.svg ONLY_IF_DIFFERENT)
 foreach(page_file IN LISTS PAGE_FILES)
   file(COPY_FILE ${SOURCE_DIR}/${page_file} ${SITE}/${page_file} ONLY_IF_DIFFERENT)
 endforeach()
+
+# A name with "?v=" and the digest of the content never names other content:
+# the service worker answers it from its copy without asking the host, and a
+# new build's page names new files. Hosts serve the file whatever the query.
+file(READ ${PAGE} page)
+foreach(reference IN ITEMS "href=;style.css" "src=;page.js")
+  list(GET reference 0 attribute)
+  list(GET reference 1 name)
+  file(SHA256 ${SITE}/${name} digest)
+  string(SUBSTRING ${digest} 0 16 digest)
+  string(FIND "${page}" "${attribute}\"${name}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html no longer has ${attribute}\"${name}\"")
+  endif()
+  string(REPLACE "${attribute}\"${name}\"" "${attribute}\"${name}?v=${digest}\"" page "${page}")
+  set(version_of_${name} "?v=${digest}")
+endforeach()
+file(WRITE ${SITE}/index.html "${page}")
 
 # The home-screen icons are fetched by the browser when the edition is
 # installed, not by the page: kept, they would more than double a first visit.
@@ -20,7 +39,7 @@ foreach(name IN LISTS files)
   string(APPEND digests "${name} ${digest}\n")
   list(FIND kept ${name} kept_at)
   if(kept_at GREATER_EQUAL 0)
-    list(APPEND quoted "\"${name}\"")
+    list(APPEND quoted "\"${name}${version_of_${name}}\"")
   endif()
 endforeach()
 # The page is kept under the folder's own address, which is how it is visited.

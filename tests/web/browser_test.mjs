@@ -30,6 +30,15 @@ test("the page has the window's controls, places, sizes, captions, texts, fonts 
         caption: element.textContent, text: element.value, hint: element.dataset.hint ?? null,
         fontPixels: parseFloat(getComputedStyle(element).fontSize),
         fontFamily: getComputedStyle(element).fontFamily,
+        // A label shrunk to fit: how wide it would be a pixel larger.
+        widthOneLarger: (() => {
+          if (!name.startsWith("Label")) return null;
+          const fitted = element.style.fontSize;
+          element.style.fontSize = `${parseFloat(getComputedStyle(element).fontSize) + 1}px`;
+          const width = element.getBoundingClientRect().width;
+          element.style.fontSize = fitted;
+          return width;
+        })(),
       }];
     }));
   }, Object.keys(layout.controls));
@@ -39,8 +48,10 @@ test("the page has the window's controls, places, sizes, captions, texts, fonts 
     assert.deepEqual([on.left, on.top], [box.left, box.top], `${name} position`);
     if (name.startsWith("Label")) {
       assert.equal(on.caption, control.caption, `${name} caption`);
-      // Sized to the caption; a stand-in font may only shrink, to keep within the design width.
+      // Sized to the caption; a stand-in font may only shrink, to keep within
+      // the design width, and no more than it must.
       assert.ok(on.fontPixels <= control.fontPixels && on.width <= box.width + 1, `${name} size`);
+      if (on.fontPixels < control.fontPixels) assert.ok(on.widthOneLarger > box.width, `${name} shrunk too far`);
       assert.equal(on.fontFamily.startsWith(`"${design.fonts.parenthesis}"`), control.parenthesisFont, `${name} font`);
       continue;
     }
@@ -321,11 +332,13 @@ test("Quitter closes a window the page was opened in by a script, and ends the p
     // Watched from its opener, which shares its origin: a page object for the
     // window, taken when the browser announces it, may stand for its first,
     // blank document and miss the page that replaces it (Firefox, loaded).
+    // On a timer, not on frames: the opener may now be a tab behind the new
+    // window, where a browser draws no frames.
+    const watch = { polling: 100, timeout: 60000 };
     await page.evaluate((address) => { window.opened = window.open(address); }, url);
-    await page.waitForFunction(() => window.opened.document.documentElement?.hasAttribute("data-ready"),
-      { timeout: 60000 });
+    await page.waitForFunction(() => window.opened.document.documentElement?.hasAttribute("data-ready"), watch);
     await page.evaluate(() => window.opened.document.getElementById("Button3").click());
-    await page.waitForFunction(() => window.opened.closed);
+    await page.waitForFunction(() => window.opened.closed, watch);
 
     // A tab with a history behind it is one no browser lets a page close.
     await page.goto(`${url}?again`);
