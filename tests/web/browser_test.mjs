@@ -425,8 +425,9 @@ test("after one visit the page opens and computes with the network cut", async (
   await page.close();
 });
 
-// A copy of the site that the test can turn into a "new build": a changed page
-// and a service worker with a new cache name. The copy is dated a day back,
+// A copy of the site that the test can turn into a "new build": a changed page,
+// a changed script under a new version, and a service worker with a new cache
+// name, as the build would write them. The copy is dated a day back,
 // so that a browser's cache takes it for fresh for a while, as it would a
 // host's files that have not changed for some time.
 async function updatableSite(site) {
@@ -441,8 +442,10 @@ async function updatableSite(site) {
   return {
     folder,
     newBuild: async () => {
-      await publish("index.html", (text) => text.replace("<title>", "<title>(nouvelle version) "));
-      await publish("sw.js", (text) => text.replace(/const CACHE = "masse-molaire-[^"]*"/, 'const CACHE = "masse-molaire-new"'));
+      const newVersion = (text) => text.replace(/page\.js\?v=[0-9a-f]+/, "page.js?v=new");
+      await publish("page.js", (text) => `${text}\ndocument.documentElement.dataset.newScript = "";\n`);
+      await publish("index.html", (text) => newVersion(text.replace("<title>", "<title>(nouvelle version) ")));
+      await publish("sw.js", (text) => newVersion(text.replace(/const CACHE = "masse-molaire-[^"]*"/, 'const CACHE = "masse-molaire-new"')));
     },
     remove: () => rm(folder, { recursive: true, force: true }),
   };
@@ -464,6 +467,7 @@ test("a new build reaches a returning visitor at the first visit, and works offl
       await copy.newBuild();
       const next = await openPage(browser, host.url);
       assert.match(await next.title(), /^\(nouvelle version\) /);
+      assert.ok(await next.$("html[data-new-script]"), "the new build's script runs");
       await next.waitForFunction(async () => (await caches.keys()).includes("masse-molaire-new"));
 
       // Headless Chromium runs nothing in a tab behind another.
@@ -477,6 +481,7 @@ test("a new build reaches a returning visitor at the first visit, and works offl
       await next.reload();
       await next.waitForSelector("html[data-ready]");
       assert.match(await next.title(), /^\(nouvelle version\) /, "offline, the page is the new build");
+      assert.ok(await next.$("html[data-new-script]"), "offline, the script is the new build's");
       await next.click("#Button2");
       assert.equal(await value(next, "Edit9"), "249,7");
       await next.close();
