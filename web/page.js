@@ -26,8 +26,9 @@ function fitLabels() {
   if (narrowScreen.matches) return;
   const overflowing = [];
   for (const label of labels) {
-    const width = parseFloat(getComputedStyle(label).getPropertyValue("--width"));
-    const design = parseFloat(getComputedStyle(label).fontSize);
+    const style = getComputedStyle(label);
+    const width = parseFloat(style.getPropertyValue("--width"));
+    const design = parseFloat(style.fontSize);
     const natural = label.offsetWidth;
     // Sizes up to `fits` are known to fit, sizes from `tooWide` on are not.
     if (natural > width) overflowing.push({ label, width, fits: 0, tooWide: design, next: Math.floor((design * width) / natural) });
