@@ -49,6 +49,8 @@ cp "$(tests/debian/previous_release.sh)" "$previous/"
 (cd "$previous" && dpkg-scanpackages . >Packages 2>/dev/null)
 
 build first
+# What the build's tests skipped, as its log names them.
+awk '/^Skipped in /{shown=1; print; next} shown && /^  /{print; next} {shown=0}' "$out/first.log"
 
 second_build() {
   local config=$out/varied-build.sbuildrc

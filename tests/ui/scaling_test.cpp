@@ -20,8 +20,11 @@ private slots:
     void initTestCase() {
         // Asked for ahead of the program's own stand-ins, a taller face wins.
         QFont::insertSubstitution(QString::fromUtf8(masse::DefaultFontFamily), QStringLiteral("Nimbus Sans"));
+        // Without the taller face this test would prove nothing: it fails
+        // rather than pass unseen.
         if (DigitHeight() == masse::DesignDigitHeight) {
-            QSKIP("neither the installed faces nor the font setting make the digits taller than 13 pixels");
+            QFAIL("neither the installed faces nor the font setting make the digits taller than 13 pixels: "
+                  "Nimbus Sans (Debian's fonts-urw-base35) is missing");
         }
         QVERIFY(window_.Open());
     }
