@@ -9,6 +9,7 @@ the plain output of a suite run outside ctest, named by its file. A skip is a
 whole test that ctest reports skipped, or a part of a test that passed: a
 GoogleTest case, a Qt Test function, a browser test left out in one engine.
 """
+import collections
 import os
 import re
 import sys
@@ -66,8 +67,9 @@ def main():
         else:
             lines += [f"{log}{': ' + what if what else ''}: {reason}" for what, reason in skips_in(text.splitlines())]
     print(f"Skipped in {flavour}: {len(lines) or 'none'}")
-    for line in lines:
-        print(f"  {line}")
+    # A parameterised case skips once for each parameter, in the same place.
+    for line, times in collections.Counter(lines).items():
+        print(f"  {line}{f' ({times} times)' if times > 1 else ''}")
 
 
 if __name__ == "__main__":
