@@ -57,10 +57,16 @@ export async function openBox(page) {
   }));
 }
 
+// Returns once the page has taken the box's close event: what a command did
+// after the box is shown by then, not merely the box gone.
 export async function closeBox(page, key) {
+  await page.evaluate(() => {
+    window.boxClosedForTest = new Promise((resolve) =>
+      document.getElementById("MessageBox").addEventListener("close", resolve, { once: true }));
+  });
   if (key) await page.keyboard.press(key);
   else await page.click("#MessageBox button");
-  await page.waitForSelector("#MessageBox:not([open])");
+  await page.evaluate(() => window.boxClosedForTest.then(() => undefined));
 }
 
 const tests = [];
