@@ -50,6 +50,11 @@ def ctest_tests(text):
         yield match["name"], match["result"] == "Skipped", match["output"].splitlines()
 
 
+def described(owner, skips):
+    """Each skip as a line: the test or log it is in, where, and why."""
+    return [f"{owner}{': ' + what if what else ''}: {reason}" for what, reason in skips]
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -60,12 +65,9 @@ def main():
             text = file.read()
         if "<end of output>" in text:
             for name, skipped, output in ctest_tests(text):
-                skips = skips_in(output)
-                if skipped and not skips:
-                    skips = [(None, "no reason given")]
-                lines += [f"{name}{': ' + what if what else ''}: {reason}" for what, reason in skips]
+                lines += described(name, skips_in(output) or ([(None, "no reason given")] if skipped else []))
         else:
-            lines += [f"{log}{': ' + what if what else ''}: {reason}" for what, reason in skips_in(text.splitlines())]
+            lines += described(log, skips_in(text.splitlines()))
     print(f"Skipped in {flavour}: {len(lines) or 'none'}")
     # A parameterised case skips once for each parameter, in the same place.
     for line, times in collections.Counter(lines).items():
