@@ -2,7 +2,10 @@
 # Makes the portable zip and the MSI installer of the Windows program.
 # Usage: cmake -DPROGRAM=masse-molaire.exe -DPLUGINS=<dll:dll...> -DDLL_PATH=<dir:dir...>
 #   -DICON=<.ico> -DVERSION=<x.y.z> -DVENDOR=<name> -DOBJDUMP=<tool> -DSTRIP=<tool>
-#   -DWIXL=<tool> -DPYTHON=<python3> -DOUTPUT_DIR=<dir> -P make_packages.cmake
+#   -DWIXL=<tool> -DMSIBUILD=<tool> [-DOSSLSIGNCODE=<tool>] -DPYTHON=<python3>
+#   -DOUTPUT_DIR=<dir> -P make_packages.cmake
+# With MASSE_SIGNING_PKCS12 in the environment, the program and the installer
+# are signed: see sign.sh.
 cmake_minimum_required(VERSION 3.25)
 set(name masse-molaire-${VERSION}-win64)
 # The same files give the same zip: strip writes this date into the headers
@@ -11,6 +14,12 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} 1577836800)
 endif()
 set(stage ${OUTPUT_DIR}/${name})
+if(DEFINED ENV{MASSE_SIGNING_PKCS12})
+  if(NOT OSSLSIGNCODE)
+    message(FATAL_ERROR "MASSE_SIGNING_PKCS12 is set, but osslsigncode, which signs, is not installed")
+  endif()
+  set(sign ${CMAKE_CURRENT_LIST_DIR}/sign.sh ${OSSLSIGNCODE})
+endif()
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
 
@@ -48,6 +57,10 @@ function(ship file destination)
 endfunction()
 
 ship("${PROGRAM}" "")
+get_filename_component(program_name "${PROGRAM}" NAME)
+if(sign)
+  execute_process(COMMAND ${sign} ${stage}/${program_name} COMMAND_ERROR_IS_FATAL ANY)
+endif()
 string(REPLACE ":" ";" plugins "${PLUGINS}")
 foreach(plugin IN LISTS plugins)
   get_filename_component(plugin_dir "${plugin}" DIRECTORY)
@@ -71,13 +84,17 @@ execute_process(
 set(upgrade_code 4abf6ee6-6b19-4a71-bd48-ef10026a11b6)
 string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${VERSION}" TYPE SHA1 UPPER)
 string(UUID shortcut_guid NAMESPACE ${upgrade_code} NAME "start menu shortcut" TYPE SHA1 UPPER)
+string(UUID uninstall_entry_guid NAMESPACE ${upgrade_code} NAME "uninstall entry" TYPE SHA1 UPPER)
 
 # Folder elements nest as the paths do; the installer has only one level of
 # plugin folders.
 set(component_refs "")
 set(folder_contents_d_ "")
 set(folders "")
+set(installed_bytes 0)
 foreach(file IN LISTS files)
+  file(SIZE ${OUTPUT_DIR}/${file} size)
+  math(EXPR installed_bytes "${installed_bytes} + ${size}")
   string(REGEX REPLACE "^${name}/" "" relative "${file}")
   string(MAKE_C_IDENTIFIER "f_${relative}" id)
   string(UUID guid NAMESPACE ${upgrade_code} NAME "file ${relative}" TYPE SHA1 UPPER)
@@ -90,6 +107,7 @@ foreach(file IN LISTS files)
     list(APPEND folders "${folder}")
   endif()
 endforeach()
+math(EXPR estimated_size_kb "(${installed_bytes} + 1023) / 1024")
 set(install_files "${folder_contents_d_}")
 foreach(folder IN LISTS folders)
   string(MAKE_C_IDENTIFIER "d_${folder}" folder_key)
@@ -99,6 +117,15 @@ endforeach()
 # wixl takes sources only relative to the folder of its input.
 file(RELATIVE_PATH ICON ${OUTPUT_DIR} ${ICON})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/masse-molaire.wxs.in ${OUTPUT_DIR}/${name}.wxs @ONLY)
+set(msi ${OUTPUT_DIR}/${name}.msi)
 execute_process(
-  COMMAND ${WIXL} --arch x64 -o ${OUTPUT_DIR}/${name}.msi ${OUTPUT_DIR}/${name}.wxs
+  COMMAND ${WIXL} --arch x64 -o ${msi} ${OUTPUT_DIR}/${name}.wxs
   COMMAND_ERROR_IS_FATAL ANY)
+# The uninstall entry's own values are written after the engine registers the
+# product, which writes the entry afresh; wixl cannot move a standard action.
+execute_process(
+  COMMAND ${MSIBUILD} ${msi} -q "UPDATE `InstallExecuteSequence` SET `Sequence` = 6500 WHERE `Action` = 'WriteRegistryValues'"
+  COMMAND_ERROR_IS_FATAL ANY)
+if(sign)
+  execute_process(COMMAND ${sign} ${msi} COMMAND_ERROR_IS_FATAL ANY)
+endif()

@@ -8,6 +8,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/runtime.cmake)
 find_program(MASSE_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(MASSE_IMAGEMAGICK_CONVERT convert REQUIRED)
 find_program(MASSE_WIXL wixl REQUIRED)
+find_program(MASSE_MSIBUILD msibuild REQUIRED)
+# Only a publisher who signs needs it.
+find_program(MASSE_OSSLSIGNCODE osslsigncode)
 find_program(MASSE_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(MASSE_STRIP x86_64-w64-mingw32-strip REQUIRED)
 find_program(MASSE_PYTHON python3 REQUIRED)
@@ -54,7 +57,8 @@ set(MASSE_WINDOWS_PACKAGE_DEFINES
   -DDLL_PATH=${MASSE_WINDOWS_DLL_PATH}
   -DICON=${icon}
   "-DVENDOR=${MASSE_WINDOWS_VENDOR}"
-  -DOBJDUMP=${MASSE_OBJDUMP} -DSTRIP=${MASSE_STRIP} -DWIXL=${MASSE_WIXL} -DPYTHON=${MASSE_PYTHON})
+  -DOBJDUMP=${MASSE_OBJDUMP} -DSTRIP=${MASSE_STRIP} -DWIXL=${MASSE_WIXL} -DMSIBUILD=${MASSE_MSIBUILD}
+  -DOSSLSIGNCODE=${MASSE_OSSLSIGNCODE} -DPYTHON=${MASSE_PYTHON})
 
 set(package_dir ${CMAKE_BINARY_DIR}/package)
 set(package_name masse-molaire-${PROJECT_VERSION}-win64)
@@ -66,6 +70,7 @@ add_custom_command(
     -DVERSION=${PROJECT_VERSION} -DOUTPUT_DIR=${package_dir} -P ${MASSE_WINDOWS_PACKAGE_SCRIPT}
   DEPENDS masse-molaire ${plugins} ${icon}
     ${MASSE_WINDOWS_PACKAGE_SCRIPT} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${CMAKE_CURRENT_LIST_DIR}/masse-molaire.wxs.in
+    ${CMAKE_CURRENT_LIST_DIR}/sign.sh
   COMMENT "Windows packages ${package_name}.zip and .msi"
   VERBATIM)
 add_custom_target(windows-packages ALL DEPENDS ${MASSE_WINDOWS_ZIP} ${MASSE_WINDOWS_MSI})

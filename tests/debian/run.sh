@@ -45,7 +45,7 @@ build() {
 # archive, before the new package.
 previous=$out/previous
 mkdir -p "$previous"
-cp "$(tests/debian/previous_release.sh)" "$previous/"
+cp "$(tests/previous_release.sh deb)" "$previous/"
 (cd "$previous" && dpkg-scanpackages . >Packages 2>/dev/null)
 
 build first

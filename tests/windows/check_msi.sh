@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installer under Wine, quiet as group policy runs it: it installs the
-# program under Program Files with a Start-menu entry, the installed program
-# works, a later version replaces it rather than installing beside it, and
-# removal leaves nothing behind.
-# Usage: check_msi.sh WINE_PREFIX path/to/<version>.msi path/to/<later version>.msi
+# The installer under Wine, quiet as school IT runs it: it replaces the release
+# that schools have, leaving one program, one Start-menu entry and one
+# complete uninstall entry; the installed program works; installing it again
+# changes nothing; the older installer refuses to go over it and changes
+# nothing; and removal leaves nothing behind. Prints the uninstall entry after
+# each step.
+# Usage: check_msi.sh WINE_PREFIX path/to/today's.msi WINDOWS_QT_DIR
 set -euo pipefail
 
 prefix=$1
 msi=$2
-later_msi=$3
 here=$(cd "$(dirname "$0")" && pwd)
+previous=$("$here/../previous_release.sh" msi "$3")
 with_wine=$here/../../scripts/with-wine
 folder="$prefix/drive_c/Program Files/Masse molaire"
+# The files the installer holds, as make_packages.cmake put them together.
+staged=${msi%.msi}
+uninstall_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+work=$(mktemp -d)
 
 fail() {
   echo "check_msi: $*" >&2
@@ -27,6 +33,31 @@ msiexec() {
   in_prefix msiexec "$@" || fail "msiexec $* failed with exit code $?"
 }
 
+# A property of an installer's own table.
+property() {
+  msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"
+}
+
+# The uninstall entries of the program, one block of values each, as regedit
+# exports them (in UTF-16, whatever Wine's console code page).
+entries() {
+  in_prefix regedit /E "Z:${work//\//\\}\\uninstall.reg" "$uninstall_key" ||
+    fail "regedit cannot export $uninstall_key"
+  iconv -f UTF-16 -t UTF-8 "$work/uninstall.reg" | tr -d '\r' |
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } /\n"DisplayName"="Masse molaire"(\n|$)/'
+}
+
+# One value of an entry: a string unquoted, a number in decimal.
+value() {
+  local raw
+  raw=$(sed -n "s/^\"$2\"=//p" <<<"$1")
+  case $raw in
+    dword:*) echo $((16#${raw#dword:})) ;;
+    \"*) raw=${raw#\"}; raw=${raw%\"}; echo "${raw//\\\\/\\}" ;;
+    *) echo "$raw" ;;
+  esac
+}
+
 # Wine puts the shortcut of a per-machine install in the user's Start menu
 # rather than in the one of all users; either is an entry in the menu.
 shortcuts() {
@@ -35,44 +66,91 @@ shortcuts() {
        -name 'Masse molaire.lnk' 2>/dev/null
 }
 
-# The products installed, by their product codes.
-installed_products() {
-  local uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' code
-  for code in $(in_prefix reg query "$uninstall" 2>/dev/null | tr -d '\r' | grep -o '{[0-9A-F-]*}$'); do
-    if in_prefix reg query "$uninstall\\$code" /v DisplayName 2>/dev/null | grep 'Masse molaire' >/dev/null; then
-      echo "$code"
-    fi
-  done
+# Each file of a folder with its checksum.
+contents() {
+  (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+
+# All that an install leaves: entries, shortcut, the program's own key, files.
+state() {
+  entries
+  shortcuts
+  in_prefix reg query 'HKLM\Software\Masse molaire' /s 2>/dev/null | tr -d '\r' || true
+  if [ -d "$folder" ]; then contents "$folder"; fi
 }
 
 # A run stopped half-way must not leave the next one an installed program.
 cleanup() {
-  in_prefix msiexec /x "$later_msi" /qn >/dev/null 2>&1 || true
   in_prefix msiexec /x "$msi" /qn >/dev/null 2>&1 || true
+  in_prefix msiexec /x "$previous" /qn >/dev/null 2>&1 || true
   WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true
 }
-trap cleanup EXIT
+trap 'cleanup; rm -rf "$work"' EXIT
 cleanup
 
+version=$(property "$msi" ProductVersion)
+previous_version=$(property "$previous" ProductVersion)
+[ "$(printf '%s\n' "$previous_version" "$version" | sort -V | tail -n1)" = "$version" ] &&
+  [ "$version" != "$previous_version" ] ||
+  fail "today's version $version is not above the previous release's $previous_version"
+
+msiexec /i "$previous" /qn
+entry=$(entries)
+[ "$(grep -c '^\[' <<<"$entry")" -eq 1 ] || fail "uninstall entries after installing $previous_version: ${entry:-none}"
+[ "$(value "$entry" DisplayVersion)" = "$previous_version" ] || fail "the entry after installing $previous_version:
+$entry"
+echo "check_msi: the previous release $previous_version is installed; its entry:"
+echo "$entry"
+
 msiexec /i "$msi" /qn
-[ -f "$folder/masse-molaire.exe" ] || fail "no masse-molaire.exe in $folder"
-[ -f "$folder/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll in $folder"
-[ -n "$(shortcuts)" ] || fail "no Start-menu entry \"Masse molaire\""
-first=$(installed_products)
-[ "$(wc -w <<<"$first")" -eq 1 ] || fail "installed products after the install: ${first:-none}"
-echo "check_msi: installed into Program Files with a Start-menu entry"
+entry=$(entries)
+[ "$(grep -c '^\[' <<<"$entry")" -eq 1 ] || fail "uninstall entries after the upgrade to $version:
+$entry"
+[ "$(value "$entry" DisplayVersion)" = "$version" ] || fail "the entry after the upgrade to $version:
+$entry"
+[ "$(contents "$folder")" = "$(contents "$staged")" ] ||
+  fail "the installed files are not those of $version: $(diff <(contents "$staged") <(contents "$folder") || true)"
+[ "$(shortcuts | wc -l)" -eq 1 ] || fail "Start-menu entries after the upgrade: $(shortcuts)"
+echo "check_msi: $version replaces $previous_version: one entry, $version's files only, one Start-menu entry"
+
+# The entry describes the program as a school's IT expects to find it.
+size_kb=$(find "$folder" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
+while IFS='|' read -r name expected; do
+  [ "$(value "$entry" "$name")" = "$expected" ] ||
+    fail "the entry's $name is \"$(value "$entry" "$name")\", not \"$expected\""
+done <<EOF_VALUES
+InstallLocation|C:\\Program Files\\Masse molaire\\
+DisplayIcon|C:\\Program Files\\Masse molaire\\masse-molaire.exe,0
+Publisher|$(property "$msi" Manufacturer)
+EstimatedSize|$size_kb
+NoModify|1
+NoRepair|1
+EOF_VALUES
+echo "check_msi: the uninstall entry of $version:"
+echo "$entry"
 
 "$here/../../scripts/with-window-manager" "$here/drive_program.sh" "$prefix" "$folder/masse-molaire.exe"
 
-msiexec /i "$later_msi" /qn
-products=$(installed_products)
-[ "$(wc -w <<<"$products")" -eq 1 ] && [ "$products" != "$first" ] ||
-  fail "installed products after installing a later version: $products (before: $first)"
-[ -f "$folder/masse-molaire.exe" ] || fail "the later version left no masse-molaire.exe"
-echo "check_msi: a later version replaces the installed one"
+before=$(state)
+msiexec /i "$msi" /qn
+[ "$(state)" = "$before" ] || fail "installing $version again changed: $(diff <(echo "$before") <(state) || true)"
+echo "check_msi: installing $version again changes nothing"
 
-msiexec /x "$later_msi" /qn
+# The older installer stops at its launch condition, whose message says why.
+grep -qxF "NOT WIX_DOWNGRADE_DETECTED"$'\t'"Une version plus récente de Masse molaire est déjà installée." \
+  <(msiinfo export "$previous" LaunchCondition | tr -d '\r') ||
+  fail "$previous_version's installer has no downgrade message"
+status=0
+in_prefix msiexec /i "$previous" /qn || status=$?
+# Wine passes on the low byte of Windows' exit code: 1603, the install failed.
+[ "$status" -eq $((1603 % 256)) ] || fail "installing $previous_version over $version ended with exit code $status"
+[ "$(state)" = "$before" ] || fail "the refused downgrade changed: $(diff <(echo "$before") <(state) || true)"
+echo "check_msi: $previous_version's installer refuses to replace $version (\"Une version plus récente de Masse molaire est déjà installée.\") and changes nothing"
+
+msiexec /x "$msi" /qn
 [ ! -e "$folder" ] || fail "$folder is still there after removal: $(find "$folder")"
 [ -z "$(shortcuts)" ] || fail "the Start-menu entry is still there after removal: $(shortcuts)"
-[ -z "$(installed_products)" ] || fail "still listed as installed after removal"
-echo "check_msi: removal leaves neither the folder nor the Start-menu entry"
+[ -z "$(entries)" ] || fail "still listed as installed after removal: $(entries)"
+! in_prefix reg query 'HKLM\Software\Masse molaire' >/dev/null 2>&1 ||
+  fail "HKLM\\Software\\Masse molaire is still there after removal"
+echo "check_msi: removal leaves no file, Start-menu entry, uninstall entry or key"
