@@ -15,27 +15,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Prints the id of the first visible window whose name holds $1.
+design=$here/../../design/window_design.py
+
+# Prints the id of the program's window captioned $1, given the minute a start
+# under valgrind may take; if the program ends first, valgrind's log says why.
 wait_for_window() {
-  local id
-  for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  echo "memcheck: no window named \"$1\" appeared" >&2
-  return 1
+  local status=0
+  "$here/../ui/wait_for_window.sh" --caption "$1" --timeout 60 --pid "$app_pid" --quiet || status=$?
+  case $status in
+    0) ;;
+    3)
+      echo "memcheck: the program ended before a window named \"$1\" showed" >&2
+      cat "$log" >&2
+      return 1 ;;
+    *)
+      echo "memcheck: no window named \"$1\" appeared" >&2
+      return 1 ;;
+  esac
 }
 
 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --show-leak-kinds=definite \
   --errors-for-leak-kinds=definite --num-callers=40 --suppressions="$here/memcheck.supp" \
   --log-file="$log" "$program" &
 app_pid=$!
-window=$(wait_for_window 'masse molaire')
+window=$(wait_for_window "$("$design" get caption)")
 xdotool windowfocus --sync "$window"
 
 # "commencer" has the focus: Tab reaches VALIDER, on the initial formula.
-design=$here/../../design/window_design.py
 keys() {
   for _ in $(seq "$("$design" "$1" "$2" "$3")"); do printf '%s ' "$4"; done
 }

@@ -33,14 +33,27 @@ const readingOrder = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edi
 const symbolFields = ["Edit1", "Edit3", "Edit5", "Edit7", "Edit10"];
 const countFields = ["Edit2", "Edit4", "Edit6", "Edit8", "Edit11", "Edit12"];
 
+// The controls and labels by their names in the design, the log among the
+// controls: a selector by element type would miss one whose element changes,
+// and its checks with it.
+const controlIds = [...design.buttons, ...design.edits, design.memo].map((control) => control.name);
+const labelIds = design.labels.map((label) => label.name);
+const selector = (ids) => ids.map((id) => `#${id}`).join(", ");
+const logId = design.memo.name;
+
 // Every control's box and every text's size, in CSS pixels.
-const measure = (page) => page.evaluate(() => {
+const measure = (page) => page.evaluate((controlIds, labelIds) => {
   const rect = (element) => {
     const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
     return { left, top, right, bottom, width, height };
   };
-  const controls = Array.from(document.querySelectorAll("#Form1 input, #Form1 button, #Form1 textarea"));
-  const labels = Array.from(document.querySelectorAll("#Form1 .label, #GroupBox1 legend"));
+  const byId = (id) => {
+    const element = document.getElementById(id);
+    if (!element) throw new Error(`the page has no #${id}`);
+    return element;
+  };
+  const controls = controlIds.map(byId);
+  const labels = [...labelIds.map(byId), document.querySelector("#GroupBox1 legend")];
   return {
     controls: Object.fromEntries(controls.map((element) => [element.id, rect(element)])),
     labels: Object.fromEntries(labels.map((element) => [element.id || "legend", rect(element)])),
@@ -49,7 +62,7 @@ const measure = (page) => page.evaluate(() => {
     scrollWidth: document.documentElement.scrollWidth,
     width: document.documentElement.clientWidth,
   };
-});
+}, controlIds, labelIds);
 
 // The labels are fitted to the window once the fonts are in.
 async function openSettled(browser, url, viewport) {
@@ -125,7 +138,7 @@ for (const { name, viewport } of phones) {
       await page.tap("#Button2");
       await page.waitForFunction(() => document.getElementById("Edit9").value === "249,7");
       assert.equal((await logLines(page)).at(-3), "on trouve M =249,7 g/mol");
-      const log = await page.$eval("#Memo1", (memo) => ({
+      const log = await page.$eval(`#${logId}`, (memo) => ({
         atEnd: memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 1,
         wraps: memo.scrollWidth <= memo.clientWidth,
         lines: memo.clientHeight / (1.2 * parseFloat(getComputedStyle(memo).fontSize)),
@@ -241,7 +254,7 @@ test("on a phone the boxes fit the screen, their text wraps at 16 px and OK is a
 });
 
 // The contrast ratio between two colours, as WCAG computes it.
-const colourChecks = () => {
+const colourChecks = ({ controls, labels }) => {
   const channels = (colour) => colour.match(/[\d.]+/g).map(Number);
   const luminance = (colour) => {
     const [r, g, b] = channels(colour).slice(0, 3).map((c) => {
@@ -278,9 +291,9 @@ const colourChecks = () => {
   const icon = box.querySelector(".stop-icon");
   return {
     texts: Object.fromEntries(Array.from(
-      document.querySelectorAll("#Form1 .label, #Form1 button, #Form1 input, #Form1 textarea, #GroupBox1 legend, #Hint, #MessageBox .caption, #MessageText, #MessageBox button"),
+      document.querySelectorAll(`${labels}, ${controls}, #GroupBox1 legend, #Hint, #MessageBox .caption, #MessageText, #MessageBox button`),
       (element) => [element.id || element.className || element.tagName, text(element)])),
-    edges: Object.fromEntries(Array.from(document.querySelectorAll("#Form1 button, #Form1 input, #Form1 textarea, #GroupBox1, #MessageBox button"),
+    edges: Object.fromEntries(Array.from(document.querySelectorAll(`${controls}, #GroupBox1, #MessageBox button`),
       (element) => [element.id || "OK", edge(element)])),
     stopIcon: Math.max(text(icon, "::before"), edge(icon)),
   };
@@ -309,7 +322,9 @@ for (const { name, features } of schemes) {
         await setField(page, "Edit2", "x");
         await page.click("#Button2");
         await openBox(page);
-        const seen = await page.evaluate(colourChecks);
+        const seen = await page.evaluate(colourChecks, { controls: selector(controlIds), labels: selector(labelIds) });
+        for (const id of [...controlIds, ...labelIds]) assert.ok(id in seen.texts, `${id}'s text is checked`);
+        for (const id of controlIds) assert.ok(id in seen.edges, `${id}'s edge is checked`);
         for (const [part, ratio] of Object.entries(seen.texts)) assert.ok(ratio >= 4.5, `${part}'s text: contrast ${ratio}`);
         for (const [part, ratio] of Object.entries(seen.edges)) assert.ok(ratio >= 3, `${part}'s edge: contrast ${ratio}`);
         assert.ok(seen.stopIcon >= 3, `the stop icon: contrast ${seen.stopIcon}`);

@@ -40,17 +40,13 @@ env -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH -u QT_QPA_PLATFORM \
 app_pid=$!
 
 # The first start in a prefix takes Wine a while.
-window=
-for _ in $(seq 600); do
-  for id in $(xdotool search --onlyvisible --name 'masse molaire' 2>/dev/null); do
-    name=$(LC_ALL=C.UTF-8 xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-    [ "$name" = "$caption" ] && window=$id
-  done
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned \"$caption\" appeared"
+status=0
+window=$("$here/../ui/wait_for_window.sh" --timeout 60 --pid "$app_pid" --quiet) || status=$?
+case $status in
+  0) ;;
+  3) fail "the program ended before its window showed" ;;
+  *) fail "no window captioned \"$caption\" appeared" ;;
+esac
 echo "drive_program: the window showed after $((SECONDS - started)) s"
 LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_STATE | grep '_NET_WM_STATE_MAXIMIZED_HORZ' >/dev/null ||
   fail "the window is not maximized"
