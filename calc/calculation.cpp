@@ -2,11 +2,13 @@
 #include "calc/calculation.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
+#include "calc/formula.h"
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
 #include "element_table.h"
@@ -14,7 +16,7 @@
 
 namespace calc {
 
-constexpr int SlotCount = 5;
+constexpr int SlotCount = static_cast<int>(Slots.size());
 
 // The member initialisers are the values the program starts with.
 struct CalculationState::Variables {
@@ -38,21 +40,6 @@ CalculationState& CalculationState::operator=(CalculationState&&) noexcept = def
 
 namespace {
 
-struct SlotFields {
-    Field symbol;
-    Field count;
-};
-
-constexpr std::array<SlotFields, SlotCount> Slots{{
-    {Field::Edit1, Field::Edit2},
-    {Field::Edit3, Field::Edit4},
-    {Field::Edit5, Field::Edit6},
-    {Field::Edit7, Field::Edit8},
-    {Field::Edit10, Field::Edit11},
-}};
-
-constexpr int FirstGroupSlot = 3;  // slots 4 and 5, counted from 0
-
 const std::string RuleLine(45, '_');
 
 std::int32_t MultiplyCounts(std::int32_t count, std::int32_t multiplier) {
@@ -65,7 +52,7 @@ std::int32_t MultiplyCounts(std::int32_t count, std::int32_t multiplier) {
 
 // One match of a slot's symbol with table entry `entry` (0-based).
 void ProcessSlot(CalculationState::Variables& state, CalculationView& view, int slot, int entry) {
-    state.GroupActive = slot >= FirstGroupSlot && state.GroupMultiplier >= 2;
+    state.GroupActive = slot >= static_cast<int>(FirstGroupSlot) && state.GroupMultiplier >= 2;
     state.EffectiveCount =
         state.GroupActive ? MultiplyCounts(state.SlotCounts[slot], state.GroupMultiplier) : state.SlotCounts[slot];
     state.EffectiveCountText = CountText(state.EffectiveCount);
@@ -79,7 +66,7 @@ void ProcessSlot(CalculationState::Variables& state, CalculationView& view, int 
     state.PartialMass = product.ToDouble();
     state.PartialMassText = GeneralText(state.PartialMass);
 
-    const SlotFields& fields = Slots[slot];
+    const Slot& fields = Slots[slot];
     std::string line = " calcul partiel de  M {" + view.FieldText(fields.symbol);
     line += slot == 0 ? "}X " : "}  X ";
     // A group count shows multiplied; any other count as it was typed ("04" stays "04").
@@ -95,10 +82,11 @@ void ResetCalculation(CalculationState& calculation, CalculationView& view) {
     view.ClearLog();
     view.AppendLogLine(" vous trouverez ici le détail des calculs ");
     view.AppendLogLine("effectués par l ordinateur");
-    for (const SlotFields& fields : Slots) view.SetFieldText(fields.symbol, "");
-    for (const Field field : {Field::Edit2, Field::Edit4, Field::Edit6, Field::Edit8, Field::Edit9, Field::Edit11,
-                              Field::Edit12}) {
-        view.SetFieldText(field, CountText(0));
+    for (const Slot& fields : Slots) view.SetFieldText(fields.symbol, "");
+    // Every other field, counts, multiplier and result alike, in the fields' order.
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        const auto field = static_cast<Field>(i);
+        if (!IsSymbol(field)) view.SetFieldText(field, CountText(0));
     }
     state.GroupActive = false;
     state.SlotSymbols.fill("");
@@ -109,7 +97,7 @@ void RunCalculation(CalculationState& calculation, CalculationView& view) {
     CalculationState::Variables& state = *calculation.variables_;
     for (int slot = 0; slot < SlotCount; ++slot) state.SlotSymbols[slot] = view.FieldText(Slots[slot].symbol);
     for (int slot = 0; slot < SlotCount; ++slot) state.SlotCounts[slot] = ParseCount(view.FieldText(Slots[slot].count));
-    state.GroupMultiplier = ParseCount(view.FieldText(Field::Edit12));
+    state.GroupMultiplier = ParseCount(view.FieldText(Multiplier));
 
     state.TotalMass = 0.0;
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -124,11 +112,11 @@ void RunCalculation(CalculationState& calculation, CalculationView& view) {
         }
     }
 
-    view.SetFieldText(Field::Edit9, FixedText(state.TotalMass));
+    view.SetFieldText(Result, FixedText(state.TotalMass));
     view.AppendLogLine(RuleLine);
     view.AppendLogLine(" en additionnant les résultats partiels ");
     view.AppendLogLine(" et en arrondissant au dixième ");
-    view.AppendLogLine("on trouve M =" + view.FieldText(Field::Edit9) + " g/mol");
+    view.AppendLogLine("on trouve M =" + view.FieldText(Result) + " g/mol");
     view.AppendLogLine(RuleLine);
 }
 

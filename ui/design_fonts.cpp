@@ -7,17 +7,23 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <cstddef>
+
 namespace masse {
 namespace {
 
 #if !defined(Q_OS_WIN)
-// These stand in for the design fonts without leaving the choice to chance.
-// The parentheses take the same face as the rest: a second family to find and
-// load would slow the start by a few milliseconds.
+// The design's stand-ins take the design fonts' place without leaving the
+// choice to chance. The parentheses take the same face as the rest: a second
+// family to find and load would slow the start by a few milliseconds.
 void AskForFallbackFonts() {
-    const QStringList standIns{"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Arial"};
-    QFont::insertSubstitutions(QString::fromUtf8(DefaultFontFamily), standIns);
-    QFont::insertSubstitutions(QString::fromUtf8(ParenthesisFontFamily), standIns);
+    QStringList standIns;
+    for (const char* face : StandInFaces) {
+        standIns.append(QString::fromUtf8(face));
+    }
+    for (const char* family : DesignFontFamilies) {
+        QFont::insertSubstitutions(QString::fromUtf8(family), standIns);
+    }
 }
 
 // Asked for a face that is not installed, Qt queries the system's fallbacks
@@ -26,7 +32,7 @@ void AskForFallbackFonts() {
 // installed of its substitutions, the order in which Qt tries them. Where none
 // is installed, the design face is asked for and Qt's own fallback decides.
 QString InstalledFace(const char* family, const QStringList& installed) {
-    const QString design = QString::fromUtf8(family);
+    QString design = QString::fromUtf8(family);
     for (const QString& face : QStringList{design} + QFont::substitutes(design)) {
         for (const QString& name : installed) {
             // A family that more than one foundry makes is listed as "Family [Foundry]";
@@ -44,15 +50,21 @@ QString InstalledFace(const char* family, const QStringList& installed) {
 }  // namespace
 
 DesignFaces FacesForDesignFonts() {
+    DesignFaces faces;
 #if defined(Q_OS_WIN)
-    // Windows maps "MS Sans Serif" to its own sans serif, and its fonts and
-    // Qt's fallback for them decide what stands in for a missing "Nashville Medium".
-    return {QString::fromUtf8(DefaultFontFamily), QString::fromUtf8(ParenthesisFontFamily)};
+    // Windows maps the default design font to its own sans serif, and its
+    // fonts and Qt's fallback for them decide what stands in for a missing one.
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        faces[i] = QString::fromUtf8(DesignFontFamilies[i]);
+    }
 #else
     AskForFallbackFonts();
     const QStringList installed = QFontDatabase::families();
-    return {InstalledFace(DefaultFontFamily, installed), InstalledFace(ParenthesisFontFamily, installed)};
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        faces[i] = InstalledFace(DesignFontFamilies[i], installed);
+    }
 #endif
+    return faces;
 }
 
 }  // namespace masse

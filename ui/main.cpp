@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     application.setApplicationName(QString::fromUtf8(masse::ApplicationTitle));
     // Wayland task bars match the window to its menu entry, and so to its name
     // and icon, by this.
-    application.setDesktopFileName(QStringLiteral("org.example.MasseMolaire"));
+    application.setDesktopFileName(QString::fromUtf8(masse::ApplicationId));
     masse::TForm1 Form1(state);
     Form1.show();
     return application.exec();

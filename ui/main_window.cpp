@@ -25,7 +25,8 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <cstddef>
 #include <limits>
 
 namespace masse {
@@ -124,20 +125,35 @@ QString CompilerText() {
 #endif
 }
 
+using Command = void (TForm1::*)();
+
+// The command behind each button, bound by the button's name in the design: a
+// button the design lacks is an unknown name, and one it adds has no command.
+constexpr std::array<Command, ButtonCount> ButtonCommands = [] {
+    std::array<Command, ButtonCount> commands{};
+    const auto bind = [&commands](ButtonName button, Command command) {
+        commands[static_cast<std::size_t>(button)] = command;
+    };
+    bind(ButtonName::Button1, &TForm1::Button1Click);
+    bind(ButtonName::Button2, &TForm1::Button2Click);
+    bind(ButtonName::Button3, &TForm1::Button3Click);
+    bind(ButtonName::Button4, &TForm1::Button4Click);
+    return commands;
+}();
+static_assert(std::find(ButtonCommands.begin(), ButtonCommands.end(), nullptr) == ButtonCommands.end(),
+              "every button of design/window.json needs a command here");
+
 }  // namespace
 
 QString AboutText() {
     return QString::fromStdString(AboutText((CompilerText() + QStringLiteral(" et Qt " QT_VERSION_STR)).toStdString()));
 }
 
-TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
-    const DesignFaces faces = FacesForDesignFonts();
-    defaultFace_ = faces.defaultFace;
-    parenthesisFace_ = faces.parenthesisFace;
-    digitHeight_ = DigitHeight(defaultFace_);
+TForm1::TForm1(calc::CalculationState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    faces_ = FacesForDesignFonts();
+    digitHeight_ = DigitHeight(Face(DesignFont::Default));
     setObjectName(QStringLiteral("Form1"));
-    setFont(FontOf(defaultFace_, Scaled(DefaultFontPixels)));
+    setFont(FontOf(Face(DesignFont::Default), Scaled(DefaultFontPixels)));
 
     setWindowTitle(Utf8(WindowCaption));
     // What task bars and iconified windows show (on X11 the window's icon name).
@@ -153,7 +169,7 @@ TForm1::TForm1(calc::CalculationState& state, QWidget* parent)
     DescribeForScreenReaders(*this);
     SetTabOrder();
     FollowLocaleDirection();
-    Button1->setFocus();
+    findChild<QWidget*>(Utf8(TabOrder[0]))->setFocus();
 
     // The window's own size does not follow the font.
     move(WindowBox.left, WindowBox.top);
@@ -175,8 +191,7 @@ void TForm1::CreateLabels() {
         auto* label = new QLabel(caption, this);
         label->setObjectName(Utf8(layout.name));
         label->setTextFormat(Qt::PlainText);
-        const QString& face = std::strcmp(layout.fontFamily, ParenthesisFontFamily) == 0 ? parenthesisFace_ : defaultFace_;
-        label->setFont(FittedFont(face, Scaled(layout.fontPixels), caption, Scaled(layout.box.width)));
+        label->setFont(FittedFont(Face(layout.font), Scaled(layout.fontPixels), caption, Scaled(layout.box.width)));
         label->move(Scaled(layout.box.left), Scaled(layout.box.top));
         // Sized to its caption in whatever font stands in for the design one.
         label->adjustSize();
@@ -184,8 +199,7 @@ void TForm1::CreateLabels() {
 }
 
 void TForm1::CreateButtons() {
-    std::array<QPushButton*, 4> buttons{};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
+    for (std::size_t i = 0; i < ButtonCount; ++i) {
         const ButtonLayout& layout = ButtonLayouts[i];
         auto* button = new QPushButton(Utf8(layout.caption), this);
         button->setObjectName(Utf8(layout.name));
@@ -194,28 +208,22 @@ void TForm1::CreateButtons() {
         // dialog that makes no default button, so Enter presses only the
         // button that has the focus.
         button->setAutoDefault(true);
-        button->setFont(FittedFont(defaultFace_, Scaled(DefaultFontPixels), button->text(), CaptionRoom(*button)));
+        button->setFont(
+            FittedFont(Face(DesignFont::Default), Scaled(DefaultFontPixels), button->text(), CaptionRoom(*button)));
         if (layout.hint != nullptr) {
             button->setToolTip(Utf8(layout.hint));
         }
-        buttons[i] = button;
+        const Command command = ButtonCommands[i];
+        connect(button, &QPushButton::clicked, this,
+                [this, command] { RunCommand([this, command] { (this->*command)(); }); });
     }
-    Button1 = buttons[0];
-    Button2 = buttons[1];
-    Button3 = buttons[2];
-    Button4 = buttons[3];
-
-    connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
 }
 
 void TForm1::CreateEdits() {
     for (const EditLayout& layout : EditLayouts) {
         auto* edit = new QLineEdit(Utf8(layout.text), this);
         edit->setObjectName(Utf8(layout.name));
-        edit->setFont(FittedFieldFont(defaultFace_, Scaled(layout.fontPixels), Scaled(layout.box.height)));
+        edit->setFont(FittedFieldFont(Face(DesignFont::Default), Scaled(layout.fontPixels), Scaled(layout.box.height)));
         edit->setGeometry(Scaled(layout.box.left), Scaled(layout.box.top), Scaled(layout.box.width),
                           FieldHeight(edit->font()));
         if (layout.hint != nullptr) {
@@ -230,12 +238,13 @@ void TForm1::CreateEdits() {
         edits_[static_cast<std::size_t>(layout.field)] = edit;
     }
 
-    QLineEdit* result = Edit(calc::Field::Edit9);
+    QLineEdit* result = Edit(calc::Result);
     connect(result, &QLineEdit::textEdited, this, [result](const QString& typed) {
         RunCommand([result, &typed] {
             const QString converted = ThroughOemCharacterSet(typed);
             if (converted != typed) {
-                const int cursor = static_cast<int>(ThroughOemCharacterSet(typed.left(result->cursorPosition())).size());
+                const int cursor =
+                    static_cast<int>(ThroughOemCharacterSet(typed.left(result->cursorPosition())).size());
                 result->setText(converted);
                 result->setCursorPosition(cursor);
             }
@@ -251,7 +260,7 @@ void TForm1::CreateLog() {
     Memo1 = new QPlainTextEdit(GroupBox1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(ScaledBox(Memo1Box.left, Memo1Box.top, Memo1Box.width, Memo1Box.height));
-    Memo1->setFont(FontOf(defaultFace_, Scaled(Memo1FontPixels)));
+    Memo1->setFont(FontOf(Face(DesignFont::Default), Scaled(Memo1FontPixels)));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -281,11 +290,15 @@ void TForm1::FollowLocaleDirection() {
     }
     setLayoutDirection(Qt::RightToLeft);
     // The second symbol field reads right to left but keeps to the left.
-    Edit(calc::Field::Edit3)->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    Edit(calc::Slots[1].symbol)->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
 QLineEdit* TForm1::Edit(calc::Field field) const {
     return edits_[static_cast<std::size_t>(field)];
+}
+
+const QString& TForm1::Face(DesignFont font) const {
+    return faces_[IndexOf(font)];
 }
 
 void TForm1::Button1Click() {

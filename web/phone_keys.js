@@ -2,10 +2,11 @@
 // On a narrow screen there is no Tab key to walk the formula: the on-screen
 // keyboard's Enter goes to the next field in reading order, and on the
 // multiplier, the last one, presses VALIDER. At the window's width Enter keeps
-// the window's behaviour and presses nothing.
+// the window's behaviour and presses nothing. The reading order is the
+// formula's, which the page is built with.
 import { narrowScreen } from "./narrow_screen.js";
 
-const readingOrder = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit10", "Edit11", "Edit12"];
+const readingOrder = document.getElementById("Form1").dataset.readingOrder.split(" ");
 const fields = readingOrder.map((id) => document.getElementById(id));
 const validate = document.getElementById("Button2");
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the portable zip and the MSI installer of the Windows program.
 # Usage: cmake -DPROGRAM=masse-molaire.exe -DPLUGINS=<dll:dll...> -DDLL_PATH=<dir:dir...>
-#   -DICON=<.ico> -DVERSION=<x.y.z> -DVENDOR=<name> -DOBJDUMP=<tool> -DSTRIP=<tool>
+#   -DICON=<.ico> -DVERSION=<x.y.z> -DVENDOR=<name> -DPRODUCT_NAME=<name> -DOBJDUMP=<tool> -DSTRIP=<tool>
 #   -DWIXL=<tool> -DMSIBUILD=<tool> [-DOSSLSIGNCODE=<tool>] -DPYTHON=<python3>
 #   -DOUTPUT_DIR=<dir> -P make_packages.cmake
 # With MASSE_SIGNING_PKCS12 in the environment, the program and the installer
@@ -18,7 +18,7 @@ if(DEFINED ENV{MASSE_SIGNING_PKCS12})
   if(NOT OSSLSIGNCODE)
     message(FATAL_ERROR "MASSE_SIGNING_PKCS12 is set, but osslsigncode, which signs, is not installed")
   endif()
-  set(sign ${CMAKE_CURRENT_LIST_DIR}/sign.sh ${OSSLSIGNCODE})
+  set(sign ${CMAKE_CURRENT_LIST_DIR}/sign.sh ${OSSLSIGNCODE} ${PRODUCT_NAME})
 endif()
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})

@@ -20,7 +20,7 @@ set(MASSE_WINDOWS_VENDOR "L'équipe du projet masse molaire")
 
 # The icon, drawn again at each size Windows asks for, so that the small
 # ones stay sharp rather than being scaled down from the largest.
-set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.example.MasseMolaire.svg)
+set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/${MASSE_APP_ID}.svg)
 set(icon ${windows_dir}/masse-molaire.ico)
 set(icon_pngs)
 set(icon_commands)
@@ -56,7 +56,7 @@ set(MASSE_WINDOWS_PACKAGE_DEFINES
   -DPLUGINS=${plugin_path}
   -DDLL_PATH=${MASSE_WINDOWS_DLL_PATH}
   -DICON=${icon}
-  "-DVENDOR=${MASSE_WINDOWS_VENDOR}"
+  "-DVENDOR=${MASSE_WINDOWS_VENDOR}" "-DPRODUCT_NAME=${MASSE_APPLICATION_NAME}"
   -DOBJDUMP=${MASSE_OBJDUMP} -DSTRIP=${MASSE_STRIP} -DWIXL=${MASSE_WIXL} -DMSIBUILD=${MASSE_MSIBUILD}
   -DOSSLSIGNCODE=${MASSE_OSSLSIGNCODE} -DPYTHON=${MASSE_PYTHON})
 

@@ -6,12 +6,13 @@
 #   MASSE_SIGNING_PASSWORD       the file's password
 #   MASSE_SIGNING_TIMESTAMP_URL  an RFC 3161 time-stamp server, if there is one:
 #                                the signature then outlives the certificate
-# Usage: sign.sh path/to/osslsigncode FILE
+# Usage: sign.sh path/to/osslsigncode PRODUCT_NAME FILE
 set -euo pipefail
 
 tool=$1
-file=$2
-options=(sign -pkcs12 "$MASSE_SIGNING_PKCS12" -h sha256 -n "Masse molaire")
+name=$2
+file=$3
+options=(sign -pkcs12 "$MASSE_SIGNING_PKCS12" -h sha256 -n "$name")
 if [ -n "${MASSE_SIGNING_TIMESTAMP_URL:-}" ]; then
   options+=(-ts "$MASSE_SIGNING_TIMESTAMP_URL")
 fi

@@ -1,8 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the window's design generator derives: tab presses, default
-descriptions, and the page's markup, on small designs that show each rule."""
+descriptions, the formula's shape read from the core, the page's markup and
+narrow order, the C++ data, the product's files, and the designs it refuses,
+on small designs or changes to the real one that show each rule."""
 
+import copy
+import html
 import html.parser
+import json
 import pathlib
 import sys
 import unittest
@@ -70,12 +75,17 @@ class Elements(html.parser.HTMLParser):
         self.found.append((tag, dict(attributes)))
 
 
+def page_elements(design, shape):
+    parser = Elements()
+    parser.feed(window_design.form(design, shape))
+    return parser.found
+
+
 class Page(unittest.TestCase):
     def setUp(self):
         self.design = window_design.load()
-        parser = Elements()
-        parser.feed(window_design.form(self.design))
-        self.elements = parser.found
+        self.shape = window_design.formula_shape()
+        self.elements = page_elements(self.design, self.shape)
 
     def test_the_controls_come_in_the_tab_order_after_the_labels(self):
         ids = [attributes["id"] for tag, attributes in self.elements
@@ -84,11 +94,9 @@ class Page(unittest.TestCase):
         self.assertEqual(ids, self.design["tabOrder"])
 
     def test_texts_with_quotes_and_markup_reach_the_page_intact(self):
-        design = dict(self.design, edits=[dict(self.design["edits"][0], text='a"<b>&\'', hint='x"y')],
-                      tabOrder=["Edit1"])
-        parser = Elements()
-        parser.feed(window_design.form(design))
-        edit = dict(parser.found)["input"]
+        design = copy.deepcopy(self.design)
+        design["edits"][0].update(text='a"<b>&\'', hint='x"y')
+        edit = next(a for tag, a in page_elements(design, self.shape) if a.get("id") == design["edits"][0]["name"])
         self.assertEqual((edit["value"], edit["data-hint"]), ('a"<b>&\'', 'x"y'))
 
     def test_the_first_control_takes_the_focus_and_edit3_only_by_a_click(self):
@@ -97,11 +105,221 @@ class Page(unittest.TestCase):
         self.assertEqual(attributes["Edit3"]["tabindex"], "-1")
         self.assertEqual([name for name, a in attributes.items() if a.get("tabindex") == "-1"], ["Edit3"])
 
+    def test_the_fields_take_their_part_and_reading_order_from_the_core(self):
+        # The last two slots swapped, the multiplier and the last count too: the
+        # page follows the core, whatever order the design lists its edits in.
+        slots = self.shape["slots"]
+        shape = dict(self.shape, slots=slots[:3] + [(slots[4][0], "Edit12"), slots[3]], multiplier=slots[4][1])
+        elements = page_elements(self.design, shape)
+        form = next(a for tag, a in elements if a.get("id") == "Form1")
+        self.assertEqual(form["data-reading-order"].split(),
+                         ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit10", "Edit12", "Edit7", "Edit8",
+                          "Edit11"])
+        control = {edit["field"]: edit["name"] for edit in self.design["edits"]}
+        self.assertEqual(form["data-fields"].split(), [control[field] for field in shape["fields"]])
+        self.assertEqual(form["data-result"], control[shape["result"]])
+        inputs = {a["id"]: a for tag, a in elements if tag == "input"}
+        cases = [
+            ("Edit11", "count multiplier", "numeric"),
+            ("Edit12", "count", "numeric"),
+            ("Edit10", "symbol", None),
+            ("Edit9", "result", None),
+        ]
+        for name, classes, input_mode in cases:
+            with self.subTest(name=name):
+                self.assertEqual((inputs[name]["class"], inputs[name].get("inputmode")), (classes, input_mode))
+
+    def test_the_group_marks_are_classes_of_their_labels(self):
+        marked = {a["id"]: c for _, a in self.elements for c in a.get("class", "").split() if c.startswith("group-")}
+        self.assertEqual(marked, {"Label4": "group-start", "Label5": "group-end"})
+
+
+class NarrowOrder(unittest.TestCase):
+    def setUp(self):
+        self.design = window_design.load()
+        self.shape = window_design.formula_shape()
+
+    def order(self, shape):
+        return [rule.split("{")[0].lstrip("#") for rule in window_design.narrow_order(self.design, shape)]
+
+    def test_the_formula_takes_its_place_in_reading_order_with_the_group_on_a_line_of_its_own(self):
+        order = self.order(dict(self.shape, firstGroupSlot=2))
+        place = self.design["narrowScreenOrder"].index("formula")
+        self.assertEqual(order[:place], self.design["narrowScreenOrder"][:place])
+        self.assertEqual(order[place:place + 14],
+                         ["Edit1", "Edit2", "Edit3", "Edit4", "Form1::before", "Label4", "Edit5", "Edit6", "Edit7",
+                          "Edit8", "Edit10", "Edit11", "Label5", "Edit12"])
+        self.assertEqual(order[place + 14:], self.design["narrowScreenOrder"][place + 1:])
+
+    def test_each_place_is_numbered_once_in_order(self):
+        rules = window_design.narrow_order(self.design, self.shape)
+        self.assertEqual([int(rule.split("order:")[1].rstrip("}")) for rule in rules], list(range(1, len(rules) + 1)))
+
+
+# A formula.h in the plain form the generator reads, with a comment in the
+# way and a last slot without its comma.
+SMALL_FORMULA = """
+enum class Field { A, B, C, D, E, F };  // { not a field }
+inline constexpr std::array<Slot, 2> Slots{{
+    {Field::A, Field::B},
+    {Field::C, Field::D}
+}};
+inline constexpr std::size_t FirstGroupSlot = 1;
+inline constexpr Field Multiplier = Field::E;
+inline constexpr Field Result = Field::F;
+"""
+
+
+class FormulaShape(unittest.TestCase):
+    def test_what_the_core_states_is_read(self):
+        self.assertEqual(window_design.formula_shape(SMALL_FORMULA), {
+            "fields": ["A", "B", "C", "D", "E", "F"],
+            "slots": [("A", "B"), ("C", "D")],
+            "firstGroupSlot": 1,
+            "multiplier": "E",
+            "result": "F",
+        })
+
+    def test_a_statement_out_of_the_plain_form_or_not_holding_together_is_refused(self):
+        cases = [
+            ("no result", SMALL_FORMULA.replace("Result", "Outcome"), "Result"),
+            ("a multiplier in an expression", SMALL_FORMULA.replace("= Field::E", "= Pick(Field::E)"), "Multiplier"),
+            ("a slot's unknown field", SMALL_FORMULA.replace("Field::D}", "Field::G}"), "hold together"),
+            ("a group past the slots", SMALL_FORMULA.replace("= 1;", "= 2;"), "hold together"),
+        ]
+        for name, source, message in cases:
+            with self.subTest(name):
+                with self.assertRaisesRegex(window_design.DesignError, message):
+                    window_design.formula_shape(source)
+
+    def test_the_core_s_own_statement_is_read_whole(self):
+        shape = window_design.formula_shape()
+        self.assertEqual(len(shape["fields"]), len(set(shape["fields"])))
+        named = [field for slot in shape["slots"] for field in slot] + [shape["multiplier"], shape["result"]]
+        self.assertEqual(sorted(named), sorted(shape["fields"]), "each field has one part in the formula")
+
+
+def without(controls, name):
+    return [control for control in controls if control["name"] != name]
+
+
+class Refused(unittest.TestCase):
+    """Each fault in a changed copy of the real design, and the words that
+    must name it: the control at fault, or the field no control shows."""
+
+    def setUp(self):
+        self.design = window_design.load()
+        self.shape = window_design.formula_shape()
+
+    def test_the_real_design_passes(self):
+        window_design.check(self.design, self.shape)
+
+    def test_cases(self):
+        def edit(design, name):
+            return next(e for e in design["edits"] if e["name"] == name)
+
+        def label(design, name):
+            return next(e for e in design["labels"] if e["name"] == name)
+
+        cases = [
+            # A field lacking, or named wrong.
+            ("an edit and its field gone", lambda d: d.update(edits=without(d["edits"], "Edit4")),
+             "no edit shows the field Edit4"),
+            ("an edit without a field", lambda d: edit(d, "Edit5").pop("field"), "Edit5 names no field to show"),
+            ("an unknown field", lambda d: edit(d, "Edit12").update(field="Edit13"),
+             "Edit12 shows the field Edit13, which calc/formula.h does not have"),
+            ("a field shown twice", lambda d: edit(d, "Edit11").update(field="Edit10"),
+             "Edit11 shows the field Edit10, which Edit10 shows already"),
+            # The tab order broken.
+            ("a button gone", lambda d: d.update(buttons=without(d["buttons"], "Button4")),
+             "the tab order names Button4, which the design does not have"),
+            ("a button left out of the tab order", lambda d: d["tabOrder"].remove("Button4"),
+             "the tab order leaves out Button4"),
+            ("the log left out of the tab order", lambda d: d["tabOrder"].remove("Memo1"),
+             "the tab order leaves out Memo1"),
+            ("a control twice in the tab order", lambda d: d["tabOrder"].append("Edit1"),
+             "the tab order names Edit1 twice"),
+            ("a label in the tab order", lambda d: d["tabOrder"].append("Label1"),
+             "the tab order names Label1, which has no place in it"),
+            # The labels and the narrow screen.
+            ("two controls of one name", lambda d: label(d, "Label3").update(name="Button2"),
+             "two controls are named Button2"),
+            ("an unknown font", lambda d: label(d, "Label2").update(font="title"),
+             "Label2's font title is none of the design fonts"),
+            ("a group opened twice", lambda d: label(d, "Label5").update(marks="groupStart"),
+             "Label5 marks groupStart, which Label4 marks already"),
+            ("a group never closed", lambda d: label(d, "Label5").pop("marks"), "no label marks groupEnd"),
+            ("a control left out on a narrow screen", lambda d: d["narrowScreenOrder"].remove("Label3"),
+             "the narrow screen's order leaves out Label3"),
+            ("a field of the formula placed apart", lambda d: d["narrowScreenOrder"].append("Edit7"),
+             "the narrow screen's order names Edit7, which \"formula\" places"),
+            ("the formula not placed", lambda d: d["narrowScreenOrder"].remove("formula"),
+             "the narrow screen's order must place \"formula\" once"),
+        ]
+        for name, change, message in cases:
+            with self.subTest(name):
+                design = copy.deepcopy(self.design)
+                change(design)
+                with self.assertRaises(window_design.DesignError) as refusal:
+                    window_design.check(design, self.shape)
+                self.assertEqual(str(refusal.exception), message)
+
 
 class Header(unittest.TestCase):
     def test_quotes_and_backslashes_are_escaped(self):
         self.assertEqual(window_design.cpp_string('a"b\\c'), '"a\\"b\\\\c"')
         self.assertEqual(window_design.cpp_string(None), "nullptr")
+
+    def test_the_edits_come_in_the_fields_order_and_the_buttons_by_their_names(self):
+        design, shape = window_design.load(), window_design.formula_shape()
+        design["edits"].reverse()
+        design["buttons"] = without(design["buttons"], "Button3")
+        header = window_design.header(design, shape)
+        edits = [line.split("calc::Field::")[1].split(",")[0] for line in header.splitlines()
+                 if line.startswith("    {.field = ")]
+        self.assertEqual(edits, shape["fields"])
+        self.assertIn("enum class ButtonName { Button1, Button2, Button4 };", header)
+        self.assertIn('NamedAt(ButtonLayouts, static_cast<std::size_t>(ButtonName::Button4), "Button4")', header)
+
+
+class ProductFiles(unittest.TestCase):
+    def setUp(self):
+        self.design = window_design.load()
+        self.design["product"].update(name='Masse "molaire" & co', description="l'élève <écrit>")
+
+    def test_the_manifest_takes_the_product_s_texts_and_colours_as_json(self):
+        template = '{"name": "@NAME@", "short_name": "@NAME@", "description": "@DESCRIPTION@", ' \
+                   '"theme_color": "@THEME_COLOUR@", "background_color": "@BACKGROUND_COLOUR@", "lang": "fr"}'
+        product = self.design["product"]
+        self.assertEqual(json.loads(window_design.manifest(self.design, template)), {
+            "name": product["name"], "short_name": product["name"], "description": product["description"],
+            "theme_color": product["themeColour"], "background_color": product["backgroundColour"], "lang": "fr",
+        })
+
+    def test_the_page_takes_the_description_and_theme_colour_as_attributes(self):
+        template = '<meta name="description" content="@DESCRIPTION@"><meta name="theme-color" content="@THEME_COLOUR@">'
+        parser = Elements()
+        parser.feed(window_design.page(self.design, window_design.formula_shape(), template))
+        self.assertEqual([a["content"] for _, a in parser.found],
+                         [self.design["product"]["description"], self.design["product"]["themeColour"]])
+
+    def test_the_metainfo_must_state_the_design_s_id_name_and_menu_entry(self):
+        product = self.design["product"]
+
+        def metainfo(id_=product["id"], name=product["name"], entry=product["id"] + ".desktop"):
+            return (f'<component><id>{id_}</id><name>{html.escape(name)}</name><summary>s</summary>'
+                    f'<launchable type="desktop-id">{entry}</launchable></component>')
+
+        window_design.check_metainfo(self.design, metainfo(), "m.xml")
+        cases = [
+            ("another id", metainfo(id_="org.example.Other"), "<id> is 'org.example.Other'"),
+            ("another name", metainfo(name="Autre"), "<name> is 'Autre'"),
+            ("another menu entry", metainfo(entry="autre.desktop"), "<launchable\\[@type='desktop-id'\\]> is 'autre"),
+        ]
+        for name, source, message in cases:
+            with self.subTest(name):
+                with self.assertRaisesRegex(window_design.DesignError, "^m.xml: " + message):
+                    window_design.check_metainfo(self.design, source, "m.xml")
 
 
 if __name__ == "__main__":

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What one VALIDER must do with given field texts, worked out without the
-// calculation's code: the slot table, the table look-up, the group rule and
-// the sum in extended precision restated from the program's description.
+// calculation's code: the table look-up, the group rule and the sum in
+// extended precision restated from the program's description, on the
+// formula's shape as the core states it (calc/formula.h).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/formula.h"
 #include "element_table.h"
 #include "extended_float.h"
 #include "../fuzz/reference_parse_count.h"
 
 namespace masse::robustness {
 
-using Texts = std::array<std::string, 12>;  // Edit1 .. Edit12, 0-based
+using Texts = std::array<std::string, calc::FieldCount>;  // indexed by calc::Field
 
 struct ExpectedSlotLine {
     std::string beforePartial;  // " calcul partiel de  M {" ... "="
@@ -33,29 +36,34 @@ struct ExpectedRun {
 };
 
 inline ExpectedRun Expect(const Texts& texts) {
-    constexpr std::array<int, 5> symbolFields{0, 2, 4, 6, 9};
-    constexpr std::array<int, 6> countFields{1, 3, 5, 7, 10, 11};  // the multiplier last
+    const auto text = [&texts](calc::Field field) -> const std::string& {
+        return texts[static_cast<std::size_t>(field)];
+    };
+    // The slots' counts in reading order, the multiplier last.
+    constexpr std::size_t countCount = calc::Slots.size() + 1;
+    std::array<calc::Field, countCount> countFields{};
+    for (std::size_t slot = 0; slot < calc::Slots.size(); ++slot) countFields[slot] = calc::Slots[slot].count;
+    countFields.back() = calc::Multiplier;
 
     ExpectedRun run;
-    std::array<std::int32_t, 6> counts{};
+    std::array<std::int32_t, countCount> counts{};
     for (std::size_t i = 0; i < countFields.size(); ++i) {
-        const std::string& text = texts[static_cast<std::size_t>(countFields[i])];
-        const std::optional<std::int32_t> count = reference::ParseCount(text);
+        const std::optional<std::int32_t> count = reference::ParseCount(text(countFields[i]));
         if (!count) {
-            run.conversionError = reference::NotAnIntegerMessage(text);
+            run.conversionError = reference::NotAnIntegerMessage(text(countFields[i]));
             return run;
         }
         counts[i] = *count;
     }
-    const std::int32_t multiplier = counts[5];
+    const std::int32_t multiplier = counts.back();
 
     const calc::ElementTable& table = calc::Elements();
     calc::ExtendedFloat total;
-    for (std::size_t slot = 0; slot < symbolFields.size(); ++slot) {
-        const std::string& symbol = texts[static_cast<std::size_t>(symbolFields[slot])];
+    for (std::size_t slot = 0; slot < calc::Slots.size(); ++slot) {
+        const std::string& symbol = text(calc::Slots[slot].symbol);
         for (int entry = 0; entry < calc::ElementCount; ++entry) {
             if (table.ElementSymbols[entry] != symbol) continue;
-            const bool grouped = slot >= 3 && multiplier >= 2;
+            const bool grouped = slot >= calc::FirstGroupSlot && multiplier >= 2;
             const std::int64_t effective = grouped ? std::int64_t{counts[slot]} * multiplier : counts[slot];
             if (effective < INT32_MIN || effective > INT32_MAX) {
                 ++run.failedSlots;
@@ -65,8 +73,7 @@ inline ExpectedRun Expect(const Texts& texts) {
             const calc::ExtendedFloat product =
                 calc::ExtendedFloat::FromDouble(static_cast<double>(effective)) * calc::ExtendedFloat::FromDouble(mass);
             total = calc::ExtendedFloat::FromDouble(total.ToDouble()) + product;
-            const std::string shownCount =
-                grouped ? std::to_string(effective) : texts[static_cast<std::size_t>(countFields[slot])];
+            const std::string shownCount = grouped ? std::to_string(effective) : text(calc::Slots[slot].count);
             run.lines.push_back({" calcul partiel de  M {" + symbol + (slot == 0 ? "}X " : "}  X ") + shownCount + "=",
                                  static_cast<std::int32_t>(effective), mass, product.ToDouble()});
         }

@@ -7,8 +7,10 @@
 // colours, and axe-core's audit in every state.
 // Usage: node phone_test.mjs <site folder> <chromium|firefox> [part of a test's name]
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
 import {
   closeBox, desktopViewport, focused, logLines, openBox, openPage, runSuite, setField, test, value,
 } from "./harness.mjs";
@@ -29,9 +31,12 @@ const zoomed = (zoom) => ({
 });
 const narrowSizes = [...phones, zoomed(2), zoomed(4)];
 
-const readingOrder = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit10", "Edit11", "Edit12"];
-const symbolFields = ["Edit1", "Edit3", "Edit5", "Edit7", "Edit10"];
-const countFields = ["Edit2", "Edit4", "Edit6", "Edit8", "Edit11", "Edit12"];
+// The formula's shape as the core states it, in the design's control names.
+const formula = JSON.parse(execFileSync(fileURLToPath(new URL("../../design/window_design.py", import.meta.url)),
+  ["formula"], { encoding: "utf8" }));
+const { readingOrder } = formula;
+const symbolFields = formula.slots.map((slot) => slot.symbol);
+const countFields = [...formula.slots.map((slot) => slot.count), formula.multiplier];
 
 // The controls and labels by their names in the design, the log among the
 // controls: a selector by element type would miss one whose element changes,
@@ -105,17 +110,20 @@ for (const { name, viewport } of narrowSizes) {
       const { controls: c, labels: l } = await measure(page);
       const lowerRight = (count, symbol) =>
         c[count].left > c[symbol].left + c[symbol].width / 2 && c[count].top >= c[symbol].top + c[symbol].height / 2;
-      for (const [symbol, count] of [["Edit1", "Edit2"], ["Edit3", "Edit4"], ["Edit5", "Edit6"], ["Edit7", "Edit8"], ["Edit10", "Edit11"]]) {
+      for (const { symbol, count } of formula.slots) {
         assert.ok(lowerRight(count, symbol), `${count} is a subscript of ${symbol}`);
       }
       const leftToRight = (...boxes) => boxes.every((box, i) => i === 0 || boxes[i - 1].right <= box.left);
-      assert.ok(leftToRight(c.Edit1, c.Edit3, c.Edit5), "slots 1 to 3 in a row");
-      assert.ok(leftToRight(l.Label4, c.Edit7, c.Edit10, l.Label5, c.Edit12), "( slot 4, slot 5 ) multiplier");
-      assert.ok(leftToRight(c.Edit8, c.Edit10) && leftToRight(c.Edit11, l.Label5), "the group's counts inside it");
-      for (const parenthesis of [l.Label4, l.Label5]) {
-        assert.ok(parenthesis.top <= c.Edit7.top && parenthesis.bottom >= c.Edit8.bottom, "a parenthesis spans the group");
+      const [before, group] = [formula.slots.slice(0, formula.firstGroupSlot), formula.slots.slice(formula.firstGroupSlot)];
+      const [opening, closing, multiplier] = [l[formula.groupStart], l[formula.groupEnd], c[formula.multiplier]];
+      assert.ok(leftToRight(...before.map((slot) => c[slot.symbol])), "the slots before the group in a row");
+      assert.ok(leftToRight(opening, ...group.map((slot) => c[slot.symbol]), closing, multiplier), "( the group's slots ) multiplier");
+      assert.ok(group.every((slot, i) => leftToRight(c[slot.count], group[i + 1] ? c[group[i + 1].symbol] : closing)),
+        "the group's counts inside it");
+      for (const parenthesis of [opening, closing]) {
+        assert.ok(parenthesis.top <= c[group[0].symbol].top && parenthesis.bottom >= c[group[0].count].bottom, "a parenthesis spans the group");
       }
-      assert.ok(c.Edit12.top >= l.Label5.top + l.Label5.height / 2, "the multiplier is a subscript");
+      assert.ok(multiplier.top >= closing.top + closing.height / 2, "the multiplier is a subscript");
       await page.close();
     });
 }
@@ -125,16 +133,20 @@ for (const { name, viewport } of phones) {
     async ({ browser, url }) => {
       const page = await openSettled(browser, url, viewport);
       await page.tap("#Button1");
-      const formula = { Edit1: "Cu", Edit2: "1", Edit3: "S", Edit4: "1", Edit5: "O", Edit6: "4",
-        Edit7: "H", Edit8: "2", Edit10: "O", Edit11: "1", Edit12: "5" };
-      for (const [id, typed] of Object.entries(formula)) {
+      // Cu S O4 (H2 O)5, in reading order.
+      const written = [["Cu", "1"], ["S", "1"], ["O", "4"], ["H", "2"], ["O", "1"]];
+      const texts = Object.fromEntries([
+        ...formula.slots.flatMap(({ symbol, count }, i) => [[symbol, written[i][0]], [count, written[i][1]]]),
+        [formula.multiplier, "5"],
+      ]);
+      for (const [id, typed] of Object.entries(texts)) {
         await page.tap(`#${id}`);
         assert.equal(await focused(page), id, `a tap on ${id} gives it the focus`);
         // A count starts at "0": the pupil rubs it out first.
         if (countFields.includes(id)) await page.keyboard.press("Backspace");
         await page.keyboard.type(typed);
       }
-      for (const [id, typed] of Object.entries(formula)) assert.equal(await value(page, id), typed, id);
+      for (const [id, typed] of Object.entries(texts)) assert.equal(await value(page, id), typed, id);
       await page.tap("#Button2");
       await page.waitForFunction(() => document.getElementById("Edit9").value === "249,7");
       assert.equal((await logLines(page)).at(-3), "on trouve M =249,7 g/mol");
@@ -164,8 +176,8 @@ test("the count fields and the multiplier ask for the digit keyboard yet take a 
     for (const id of symbolFields) {
       assert.deepEqual(attributes[id], { inputMode: null, autocapitalize: "sentences", autocorrect: "off", spellcheck: false }, id);
     }
-    assert.deepEqual(attributes.Edit9, { inputMode: null, autocapitalize: null, autocorrect: null, spellcheck: false });
-    for (const [id, typed] of [["Edit2", "-1"], ["Edit12", "$1"]]) {
+    assert.deepEqual(attributes[formula.result], { inputMode: null, autocapitalize: null, autocorrect: null, spellcheck: false });
+    for (const [id, typed] of [[formula.slots[0].count, "-1"], [formula.multiplier, "$1"]]) {
       await page.tap(`#${id}`);
       await page.$eval(`#${id}`, (field) => field.select());
       await page.keyboard.type(typed);
@@ -184,10 +196,10 @@ test("on a phone Enter walks the formula in reading order, Edit3 included, and o
     const page = await openSettled(browser, url, phones[1].viewport);
     const hints = await enterKeyHints(page);
     assert.deepEqual(hints, {
-      ...Object.fromEntries(readingOrder.map((id) => [id, "next"])), Edit12: "go", Edit9: null,
+      ...Object.fromEntries(readingOrder.map((id) => [id, "next"])), [formula.multiplier]: "go", [formula.result]: null,
     });
-    await page.tap("#Edit1");
-    const walked = ["Edit1"];
+    await page.tap(`#${readingOrder[0]}`);
+    const walked = [readingOrder[0]];
     for (let i = 1; i < readingOrder.length; ++i) {
       await page.keyboard.press("Enter");
       walked.push(await focused(page));
@@ -195,14 +207,14 @@ test("on a phone Enter walks the formula in reading order, Edit3 included, and o
     assert.deepEqual(walked, readingOrder);
     assert.equal(await value(page, "Edit9"), "249.7", "nothing computed on the way");
     // Typing over the next field replaces its text, as after Tab on the desktop.
-    await page.tap("#Edit11");
+    await page.tap(`#${readingOrder.at(-2)}`);
     await page.keyboard.press("Enter");
     await page.keyboard.type("1");
-    assert.equal(await value(page, "Edit12"), "1");
+    assert.equal(await value(page, formula.multiplier), "1");
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.getElementById("Edit9").value === "177,6");
     assert.equal(await focused(page), "Button2", "the keyboard goes away");
-    for (const id of ["Edit9", "Button2"]) {
+    for (const id of [formula.result, "Button2"]) {
       await page.focus(`#${id}`);
       await page.keyboard.press("Enter");
     }
@@ -219,7 +231,7 @@ test("widened to the window's width, the page goes back to the window's Enter an
   const fitted = async (on) => (await measure(on)).fontPixels;
   assert.deepEqual(await fitted(page), await fitted(desktop));
   assert.deepEqual(Object.values(await enterKeyHints(page)).filter((hint) => hint !== null), []);
-  for (const id of ["Edit1", "Edit12"]) {
+  for (const id of [readingOrder[0], readingOrder.at(-1)]) {
     await page.focus(`#${id}`);
     await page.keyboard.press("Enter");
     assert.equal(await focused(page), id, `Enter on ${id} moves nothing`);

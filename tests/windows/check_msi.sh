@@ -14,7 +14,6 @@ msi=$2
 here=$(cd "$(dirname "$0")" && pwd)
 previous=$("$here/../previous_release.sh" msi "$3")
 with_wine=$here/../../scripts/with-wine
-folder="$prefix/drive_c/Program Files/Masse molaire"
 # The files the installer holds, as make_packages.cmake put them together.
 staged=${msi%.msi}
 uninstall_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -37,6 +36,8 @@ msiexec() {
 property() {
   msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"
 }
+name=$(property "$msi" ProductName)
+folder="$prefix/drive_c/Program Files/$name"
 
 # The uninstall entries of the program, one block of values each, as regedit
 # exports them (in UTF-16, whatever Wine's console code page).
@@ -44,7 +45,7 @@ entries() {
   in_prefix regedit /E "Z:${work//\//\\}\\uninstall.reg" "$uninstall_key" ||
     fail "regedit cannot export $uninstall_key"
   iconv -f UTF-16 -t UTF-8 "$work/uninstall.reg" | tr -d '\r' |
-    awk 'BEGIN { RS = ""; ORS = "\n\n" } /\n"DisplayName"="Masse molaire"(\n|$)/'
+    awk -v name="$name" 'BEGIN { RS = ""; ORS = "\n\n" } index($0 "\n", "\n\"DisplayName\"=\"" name "\"\n")'
 }
 
 # One value of an entry: a string unquoted, a number in decimal.
@@ -63,7 +64,7 @@ value() {
 shortcuts() {
   find "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu" \
        "$prefix/drive_c/users"/*/AppData/Roaming/Microsoft/Windows/Start\ Menu \
-       -name 'Masse molaire.lnk' 2>/dev/null
+       -name "$name.lnk" 2>/dev/null
 }
 
 # Each file of a folder with its checksum.
@@ -75,7 +76,7 @@ contents() {
 state() {
   entries
   shortcuts
-  in_prefix reg query 'HKLM\Software\Masse molaire' /s 2>/dev/null | tr -d '\r' || true
+  in_prefix reg query "HKLM\\Software\\$name" /s 2>/dev/null | tr -d '\r' || true
   if [ -d "$folder" ]; then contents "$folder"; fi
 }
 
@@ -90,9 +91,10 @@ cleanup
 
 version=$(property "$msi" ProductVersion)
 previous_version=$(property "$previous" ProductVersion)
-[ "$(printf '%s\n' "$previous_version" "$version" | sort -V | tail -n1)" = "$version" ] &&
-  [ "$version" != "$previous_version" ] ||
+if [ "$version" = "$previous_version" ] ||
+   [ "$(printf '%s\n' "$previous_version" "$version" | sort -V | tail -n1)" != "$version" ]; then
   fail "today's version $version is not above the previous release's $previous_version"
+fi
 
 msiexec /i "$previous" /qn
 entry=$(entries)
@@ -115,12 +117,12 @@ echo "check_msi: $version replaces $previous_version: one entry, $version's file
 
 # The entry describes the program as a school's IT expects to find it.
 size_kb=$(find "$folder" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
-while IFS='|' read -r name expected; do
-  [ "$(value "$entry" "$name")" = "$expected" ] ||
-    fail "the entry's $name is \"$(value "$entry" "$name")\", not \"$expected\""
+while IFS='|' read -r value_name expected; do
+  [ "$(value "$entry" "$value_name")" = "$expected" ] ||
+    fail "the entry's $value_name is \"$(value "$entry" "$value_name")\", not \"$expected\""
 done <<EOF_VALUES
-InstallLocation|C:\\Program Files\\Masse molaire\\
-DisplayIcon|C:\\Program Files\\Masse molaire\\masse-molaire.exe,0
+InstallLocation|C:\\Program Files\\$name\\
+DisplayIcon|C:\\Program Files\\$name\\masse-molaire.exe,0
 Publisher|$(property "$msi" Manufacturer)
 EstimatedSize|$size_kb
 NoModify|1
@@ -137,7 +139,7 @@ msiexec /i "$msi" /qn
 echo "check_msi: installing $version again changes nothing"
 
 # The older installer stops at its launch condition, whose message says why.
-grep -qxF "NOT WIX_DOWNGRADE_DETECTED"$'\t'"Une version plus récente de Masse molaire est déjà installée." \
+grep -qxF "NOT WIX_DOWNGRADE_DETECTED"$'\t'"Une version plus récente de $name est déjà installée." \
   <(msiinfo export "$previous" LaunchCondition | tr -d '\r') ||
   fail "$previous_version's installer has no downgrade message"
 status=0
@@ -145,12 +147,12 @@ in_prefix msiexec /i "$previous" /qn || status=$?
 # Wine passes on the low byte of Windows' exit code: 1603, the install failed.
 [ "$status" -eq $((1603 % 256)) ] || fail "installing $previous_version over $version ended with exit code $status"
 [ "$(state)" = "$before" ] || fail "the refused downgrade changed: $(diff <(echo "$before") <(state) || true)"
-echo "check_msi: $previous_version's installer refuses to replace $version (\"Une version plus récente de Masse molaire est déjà installée.\") and changes nothing"
+echo "check_msi: $previous_version's installer refuses to replace $version (\"Une version plus récente de $name est déjà installée.\") and changes nothing"
 
 msiexec /x "$msi" /qn
 [ ! -e "$folder" ] || fail "$folder is still there after removal: $(find "$folder")"
 [ -z "$(shortcuts)" ] || fail "the Start-menu entry is still there after removal: $(shortcuts)"
 [ -z "$(entries)" ] || fail "still listed as installed after removal: $(entries)"
-! in_prefix reg query 'HKLM\Software\Masse molaire' >/dev/null 2>&1 ||
-  fail "HKLM\\Software\\Masse molaire is still there after removal"
+! in_prefix reg query "HKLM\\Software\\$name" >/dev/null 2>&1 ||
+  fail "HKLM\\Software\\$name is still there after removal"
 echo "check_msi: removal leaves no file, Start-menu entry, uninstall entry or key"

@@ -41,15 +41,17 @@ mkdir "$work/unsigned" "$work/signed" "$work/installed"
 (cd "$work/unsigned" && cmake -E tar xf "$unsigned_zip")
 (cd "$work/signed" && cmake -E tar xf "$signed_zip")
 msiextract -C "$work/installed" "$signed_msi" >/dev/null
+# The installer's folder is named after the product.
+installed=$(echo "$work"/installed/*/"$program")
 
 unsigned "$(echo "$work"/unsigned/*/"$program")" "the program in the unsigned zip"
 unsigned "$unsigned_msi" "the unsigned installer"
 echo "check_signatures: without a certificate, nothing is signed"
 
 verified "$(echo "$work"/signed/*/"$program")" "the program in the zip"
-verified "$work/installed/Masse molaire/$program" "the program in the installer"
+verified "$installed" "the program in the installer"
 verified "$signed_msi" "the installer"
-cmp -s "$(echo "$work"/signed/*/"$program")" "$work/installed/Masse molaire/$program" ||
+cmp -s "$(echo "$work"/signed/*/"$program")" "$installed" ||
   fail "the installer's program is not the zip's"
 
 "$here/compare_signed_zip.py" "$unsigned_zip" "$signed_zip" "$program"

@@ -11,7 +11,7 @@ rm -rf "$folder"
 mkdir -p "$folder"
 cd "$folder"
 openssl req -x509 -newkey rsa:3072 -sha256 -nodes -days 2 \
-  -subj "/CN=Masse molaire (certificat d'essai)" \
+  -subj "/CN=Certificat d'essai" \
   -addext "extendedKeyUsage=codeSigning" \
   -keyout key.pem -out certificate.pem 2>/dev/null
 openssl pkcs12 -export -inkey key.pem -in certificate.pem -out certificate.p12 -passout "pass:$password"

@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-namespace calc {
+#include "calc/formula.h"
 
-// The window's twelve fields, by their names.
-enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12 };
+namespace calc {
 
 // What the calculation needs from the window. Texts are UTF-8.
 class CalculationView {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/calculation.h"
+#include "design/window_layout.h"
 
 #include <QWidget>
 
@@ -13,7 +14,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace masse {
 
@@ -36,6 +36,7 @@ public:
 
 private:
     QLineEdit* Edit(calc::Field field) const;
+    const QString& Face(DesignFont font) const;
     int Scaled(int designPixels) const;
     QRect ScaledBox(int left, int top, int width, int height) const;
     void CreateLabels();
@@ -46,14 +47,9 @@ private:
     void FollowLocaleDirection();
 
     calc::CalculationState& state_;
-    QString defaultFace_;  // the faces asked for in place of the design fonts
-    QString parenthesisFace_;
+    PerDesignFont<QString> faces_;  // the faces asked for in place of the design fonts
     int digitHeight_ = 0;
-    std::array<QLineEdit*, 12> edits_{};
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
+    std::array<QLineEdit*, calc::FieldCount> edits_{};
     QGroupBox* GroupBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
 };
