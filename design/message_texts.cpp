@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/message_texts.h"
 
+#include <exception>
+
+#include "calc/parse_count.h"
 #include "design/window_design.h"
 
 namespace masse {
@@ -11,6 +14,20 @@ std::string ErrorReportText(const std::string& message) {
         return message + '.';
     }
     return message;
+}
+
+BoxMessage CaughtErrorReport() {
+    std::string message;
+    try {
+        throw;
+    } catch (const calc::EConvertError& error) {
+        message = error.Message();
+    } catch (const std::exception& error) {
+        message = error.what();
+    } catch (...) {
+        // Nothing to name: the report is empty.
+    }
+    return {BoxKind::ErrorReport, ErrorReportText(message)};
 }
 
 std::string AboutText(const std::string& tools) {

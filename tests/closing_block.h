@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five lines that end every run's log, around the result as the result
-// field shows it: spelled once, in closing_block.txt, for all the tests, the
-// page's and the Windows program's included.
+// field shows it: spelled once, in golden/closing_block.txt, for the C++ tests
+// and the page's.
 #pragma once
 
-#include "closing_block_text.h"
+#include "golden/golden.h"
 
 #include <string>
 #include <string_view>
@@ -14,16 +14,11 @@ namespace masse::testing {
 
 inline std::vector<std::string> ClosingBlock(const std::string& result) {
     constexpr std::string_view placeholder = "{result}";
-    std::vector<std::string> lines;
-    std::string_view rest = ClosingBlockText;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string line(rest.substr(0, end));
+    std::vector<std::string> lines = LinesOf(golden::closing_block);
+    for (std::string& line : lines) {
         if (const std::size_t at = line.find(placeholder); at != std::string::npos) {
             line.replace(at, placeholder.size(), result);
         }
-        lines.push_back(std::move(line));
-        rest.remove_prefix(end + 1);
     }
     return lines;
 }

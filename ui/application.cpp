@@ -8,7 +8,7 @@
 
 #include <exception>
 
-#include "calc/parse_count.h"
+#include "design/message_texts.h"
 
 namespace masse {
 namespace {
@@ -27,6 +27,14 @@ int& BeforeQtStarts() {
 
 bool commandRunning = false;
 
+void Show(const BoxMessage& box) {
+    const QString text = QString::fromStdString(box.text);
+    switch (box.kind) {
+    case BoxKind::SimpleMessage: ShowSimpleMessage(text); break;
+    case BoxKind::ErrorReport: ShowErrorReport(text); break;
+    }
+}
+
 }  // namespace
 
 TApplication::TApplication(int&, char** argv) : QApplication(BeforeQtStarts(), argv) {
@@ -43,12 +51,8 @@ void RunCommand(const std::function<void()>& command) noexcept {
     commandRunning = true;
     try {
         command();
-    } catch (const calc::EConvertError& error) {
-        ShowErrorReport(QString::fromStdString(error.Message()));
-    } catch (const std::exception& error) {
-        ShowErrorReport(QString::fromStdString(error.what()));
     } catch (...) {
-        ShowErrorReport(QString());
+        Show(CaughtErrorReport());
     }
     commandRunning = false;
 }

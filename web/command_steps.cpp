@@ -5,13 +5,14 @@
 #include <exception>
 #include <utility>
 
-#include "calc/parse_count.h"
 #include "design/message_texts.h"
 
 namespace masse::web {
 namespace {
 
-std::string FieldName(calc::Field field) { return "Edit" + std::to_string(static_cast<int>(field) + 1); }
+std::string FieldName(calc::Field field) {
+    return "Edit" + std::to_string(static_cast<int>(field) + 1);
+}
 
 class RecordingView final : public calc::CalculationView {
 public:
@@ -29,8 +30,9 @@ public:
     void AppendLogLine(const std::string& line) override { Record(StepKind::AppendLogLine, line); }
     void ShowMessage(const std::string& text) override { Record(StepKind::ShowMessage, text); }
 
-    // An error that left the command, for the default error report.
-    void RecordError(const std::string& message) { Record(StepKind::ShowErrorReport, masse::ErrorReportText(message)); }
+    void RecordBox(const BoxMessage& box) {
+        Record(box.kind == BoxKind::ErrorReport ? StepKind::ShowErrorReport : StepKind::ShowMessage, box.text);
+    }
 
 private:
     void Record(StepKind kind, const std::string& text, std::string field = {}) {
@@ -47,12 +49,8 @@ void RecordCommand(Command command, calc::CalculationState& state, const FieldTe
     RecordingView view(fields, steps);
     try {
         command(state, view);
-    } catch (const calc::EConvertError& error) {
-        view.RecordError(error.Message());
-    } catch (const std::exception& error) {
-        view.RecordError(error.what());
     } catch (...) {
-        view.RecordError("");
+        view.RecordBox(CaughtErrorReport());
     }
 }
 

@@ -12,11 +12,14 @@
 #include "design/window_design.h"
 #include "recording_view.h"
 #include "../closing_block.h"
+#include "../golden/golden.h"
 
 namespace calc {
 namespace {
 
 using masse::testing::ClosingBlock;
+using masse::testing::LinesOf;
+namespace golden = masse::testing::golden;
 using testing::RecordingView;
 using Lines = std::vector<std::string>;
 
@@ -49,12 +52,8 @@ TEST_P(InitialFormula, LogsEachSlotAndTheRoundedTotal) {
     SetDecimalSeparator(GetParam());
     RunCalculation(state, view);
     Lines expected;
-    for (const char* line : {" calcul partiel de  M {Cu}X 1=63.54", " calcul partiel de  M {S}  X 1=32.064",
-                             " calcul partiel de  M {O}  X 4=63.9976", " calcul partiel de  M {H}  X 10=10.0797",
-                             " calcul partiel de  M {O}  X 5=79.997"}) {
-        expected.push_back(Shown(line));
-    }
-    EXPECT_EQ(view.log, Concat(expected, ClosingBlock(Shown("249.7"))));
+    for (const std::string& line : LinesOf(golden::initial_formula)) expected.push_back(Shown(line));
+    EXPECT_EQ(view.log, expected);
     EXPECT_EQ(view[Field::Edit9], Shown("249.7"));
     EXPECT_TRUE(view.messages.empty());
 }
@@ -84,7 +83,7 @@ TEST_F(Calculation, ResetEmptiesTheFormulaAndRestartsTheLog) {
 
     ResetCalculation(state, view);
     EXPECT_EQ(view.fields, (std::array<std::string, 12>{"", "0", "", "0", "", "0", "", "0", "0", "", "0", "0"}));
-    EXPECT_EQ(view.log, (Lines{" vous trouverez ici le détail des calculs ", "effectués par l ordinateur"}));
+    EXPECT_EQ(view.log, LinesOf(golden::reset));
     EXPECT_TRUE(view.messages.empty());
 
     // The next run forgets the earlier formula and its total.
@@ -98,11 +97,7 @@ TEST_F(Calculation, ResetEmptiesTheFormulaAndRestartsTheLog) {
 TEST_F(Calculation, RunAfterResetFindsTheEmptyEntryInEverySlot) {
     ResetCalculation(state, view);
     RunCalculation(state, view);
-    EXPECT_EQ(view.log, Concat({" vous trouverez ici le détail des calculs ", "effectués par l ordinateur",
-                                " calcul partiel de  M {}X 0=0", " calcul partiel de  M {}  X 0=0",
-                                " calcul partiel de  M {}  X 0=0", " calcul partiel de  M {}  X 0=0",
-                                " calcul partiel de  M {}  X 0=0"},
-                               ClosingBlock("0.0")));
+    EXPECT_EQ(view.log, Concat(LinesOf(golden::reset), LinesOf(golden::after_reset)));
     EXPECT_EQ(view[Field::Edit9], "0.0");
 }
 
@@ -120,8 +115,8 @@ TEST_P(GroupMultiplier, AppliesFromTwoOnAndOnlyToTheGroup) {
     ASSERT_GE(view.log.size(), 4u);
     EXPECT_EQ(view.log[0], " calcul partiel de  M {Cu}X 1=63.54");
     EXPECT_EQ(view.log[2], " calcul partiel de  M {O}  X 4=63.9976");
-    EXPECT_EQ(view.log[3], std::string(" calcul partiel de  M {H}  X ") + GetParam().shownCount + "=" +
-                               GetParam().partialMass);
+    EXPECT_EQ(view.log[3],
+              std::string(" calcul partiel de  M {H}  X ") + GetParam().shownCount + "=" + GetParam().partialMass);
 }
 
 INSTANTIATE_TEST_SUITE_P(Multipliers, GroupMultiplier,
@@ -195,9 +190,7 @@ TEST_F(Calculation, GroupCountOverflowFailsThatSlotOnly) {
     view[Field::Edit12] = "2";
     RunCalculation(state, view);
     EXPECT_EQ(view.messages, Lines{"attention erreur"});
-    EXPECT_EQ(view.log, Concat({" calcul partiel de  M {Cu}X 1=63.54", " calcul partiel de  M {S}  X 1=32.064",
-                                " calcul partiel de  M {O}  X 4=63.9976", " calcul partiel de  M {O}  X 2=31.9988"},
-                               ClosingBlock("191.6")));
+    EXPECT_EQ(view.log, LinesOf(golden::overflow_multiplier_2));
 }
 
 TEST_F(Calculation, LargestGroupCountsStillFit) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, driven as a pupil would: keys, clicks and message boxes.
+#include "ui/main_window.h"
 #include "calc/number_texts.h"
 #include "design/window_design.h"
 #include "modal_answer.h"
 #include "overlapping_controls.h"
 #include "test_main.h"
-#include "../closing_block.h"
-#include "ui/main_window.h"
 #include "window_fixture.h"
+#include "../golden/golden.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QToolTip>
-
 
 namespace {
 
@@ -34,17 +33,14 @@ QString WithSeparator(QString text) {
     return text.replace(QLatin1Char('.'), ExpectedSeparator());
 }
 
+// A golden log as the log's plain text holds it, numbers with this run's separator.
+QString Golden(const masse::testing::GoldenFile& log) {
+    return WithSeparator(QString::fromStdString(masse::testing::TextOf(log)));
+}
+
 // The block VALIDER appends for the window's initial formula.
 QString InitialFormulaBlock() {
-    const QStringList lines = {
-        QStringLiteral(" calcul partiel de  M {Cu}X 1=63.54"),
-        QStringLiteral(" calcul partiel de  M {S}  X 1=32.064"),
-        QStringLiteral(" calcul partiel de  M {O}  X 4=63.9976"),
-        QStringLiteral(" calcul partiel de  M {H}  X 10=10.0797"),
-        QStringLiteral(" calcul partiel de  M {O}  X 5=79.997"),
-    };
-    return WithSeparator(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') +
-                         QString::fromStdString(masse::testing::ClosingText("249.7")));
+    return Golden(masse::testing::golden::initial_formula);
 }
 
 // Types text as key presses carrying it, which QTest::keyClicks cannot do
@@ -340,7 +336,8 @@ private slots:
         }
         const QRect label = control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
         const int captionWidth = control->fontMetrics().size(Qt::TextShowMnemonic, control->text()).width();
-        QVERIFY2(captionWidth <= label.width(), qPrintable(QStringLiteral("%1 > %2").arg(captionWidth).arg(label.width())));
+        QVERIFY2(captionWidth <= label.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(captionWidth).arg(label.width())));
     }
 
     void noControlReachesIntoAnother() { QCOMPARE(OverlappingControls(*Form()), QString()); }
@@ -464,9 +461,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("mended");
+        // clang-format off
         QTest::newRow("abc in Edit6") << "Edit6" << "abc" << "'abc' is not a valid integer value." << "4";
         QTest::newRow("empty Edit2") << "Edit2" << "" << "'' is not a valid integer value." << "1";
         QTest::newRow("blank after Edit12") << "Edit12" << "5 " << "'5 ' is not a valid integer value." << "5";
+        // clang-format on
     }
 
     void badCountShowsTheErrorReport() {
@@ -545,16 +544,7 @@ private slots:
         QVERIFY(!secondBox);
         QVERIFY(Form()->isVisible());
         QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("191.6")));
-        const QString log = Log()->toPlainText();
-        const QString firstLine = WithSeparator(QStringLiteral(" calcul partiel de  M {Cu}X 1=63.54\n"));
-        QVERIFY2(log.startsWith(FirstLogLines + firstLine), qPrintable(log));
-        QCOMPARE(log.count(QStringLiteral(" calcul partiel de  M ")), 4);
-        QCOMPARE(log.count(QStringLiteral("on trouve M =")), 1);
-        QVERIFY2(log.contains(WithSeparator(QStringLiteral(" calcul partiel de  M {O}  X 2=31.9988\n"))),
-                 qPrintable(log));
-        const QString closing = QString::fromStdString(
-            masse::testing::ClosingText(WithSeparator(QStringLiteral("191.6")).toStdString()));
-        QVERIFY2(log.endsWith(closing), qPrintable(log));
+        QCOMPARE(Log()->toPlainText(), FirstLogLines + Golden(masse::testing::golden::overflow_multiplier_2));
     }
 
     // No silent cut of what is pasted, and the log takes the calculation's
@@ -581,16 +571,11 @@ private slots:
         for (const char* count : {"Edit2", "Edit4", "Edit6", "Edit8", "Edit9", "Edit11", "Edit12"}) {
             QCOMPARE(Field(count)->text(), QStringLiteral("0"));
         }
-        const QString afterReset =
-            QStringLiteral(" vous trouverez ici le détail des calculs \neffectués par l ordinateur\n");
+        const QString afterReset = Golden(masse::testing::golden::reset);
         QCOMPARE(Log()->toPlainText(), afterReset);
 
         Click(QStringLiteral("Button2"));
-        const QString zeroLine = QStringLiteral(" calcul partiel de  M {}  X 0=0\n");
-        const QString block =
-            QStringLiteral(" calcul partiel de  M {}X 0=0\n") + zeroLine.repeated(4) +
-            QString::fromStdString(masse::testing::ClosingText(WithSeparator(QStringLiteral("0.0")).toStdString()));
-        QCOMPARE(Log()->toPlainText(), afterReset + block);
+        QCOMPARE(Log()->toPlainText(), afterReset + Golden(masse::testing::golden::after_reset));
         QCOMPARE(Field(QStringLiteral("Edit9"))->text(), WithSeparator(QStringLiteral("0.0")));
     }
 
@@ -662,10 +647,12 @@ private slots:
     void edit9PassesTypingThroughTheOemSet_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("digits and point") << "249.7" << "249.7";
         QTest::newRow("letters both sets share") << "éàçÿ" << "éàçÿ";
         QTest::newRow("euro sign") << "1€" << "1?";
         QTest::newRow("ligature and caron") << "Œš" << "Os";
+        // clang-format on
     }
 
     void edit9PassesTypingThroughTheOemSet() {

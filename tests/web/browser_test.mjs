@@ -13,10 +13,14 @@ import {
   closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, test, value,
 } from "./harness.mjs";
 import { accessibleTexts, design, layout } from "./window_design.mjs";
+import { goldenLines } from "../golden/golden.mjs";
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const closingLines = (await readFile(new URL("../closing_block.txt", import.meta.url), "utf8")).split("\n").slice(0, -1);
-const closingBlock = (result) => closingLines.map((line) => line.replace("{result}", result));
+const closingLines = await goldenLines("closing_block");
+const [initialFormula, reset, afterReset, overflow] = await Promise.all(
+  ["initial_formula", "reset", "after_reset", "overflow_multiplier_5"].map(goldenLines));
+// A log's lines with the numbers as the page shows them, with `separator`.
+const withSeparator = (lines, separator = ",") => lines.map((line) => line.replace(".", separator));
 
 
 test("the page has the window's controls, places, sizes, captions, texts, fonts and hints", async ({ page }) => {
@@ -113,11 +117,7 @@ for (const [language, separator] of [["fr", ","], ["en-US", "."]]) {
       const before = await logLines(page);
       await page.click("#Button2");
       const n = (text) => text.replace(".", separator);
-      assert.deepEqual((await logLines(page)).slice(before.length - 1), [
-        " calcul partiel de  M {Cu}X 1=63.54", " calcul partiel de  M {S}  X 1=32.064",
-        " calcul partiel de  M {O}  X 4=63.9976", " calcul partiel de  M {H}  X 10=10.0797",
-        " calcul partiel de  M {O}  X 5=79.997", ...closingBlock("249.7"), "",
-      ].map(n));
+      assert.deepEqual((await logLines(page)).slice(before.length - 1), [...withSeparator(initialFormula, separator), ""]);
       assert.equal(await value(page, "Edit9"), n("249.7"));
       assert.deepEqual(await page.$eval("#Announcement", (status) => [status.role ?? status.getAttribute("role"), status.textContent]),
         ["status", `la masse molaire de cette entité si elle existe est: ${n("249.7")} g/mol`]);
@@ -188,13 +188,9 @@ test("commencer un calcul empties the formula and restarts the log; VALIDER then
   const fields = await page.evaluate(() =>
     Array.from({ length: 12 }, (_, i) => document.getElementById(`Edit${i + 1}`).value));
   assert.deepEqual(fields, ["", "0", "", "0", "", "0", "", "0", "0", "", "0", "0"]);
-  assert.deepEqual(await logLines(page),
-    [" vous trouverez ici le détail des calculs ", "effectués par l ordinateur", ""]);
+  assert.deepEqual(await logLines(page), [...reset, ""]);
   await page.click("#Button2");
-  assert.deepEqual((await logLines(page)).slice(2), [
-    " calcul partiel de  M {}X 0=0", ...Array(4).fill(" calcul partiel de  M {}  X 0=0"),
-    ...closingBlock("0,0"), "",
-  ]);
+  assert.deepEqual((await logLines(page)).slice(reset.length), [...withSeparator(afterReset), ""]);
 });
 
 for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""], ["Edit4", "1\u00002"]]) {
@@ -251,18 +247,15 @@ test("a count times the multiplier beyond 32 bits: \"attention erreur\", shown b
     assert.deepEqual(await openBox(page), {
       caption: design.applicationTitle, text: "attention erreur", buttons: [design.boxes.ok], stopIcon: false, modal: true,
     });
-    // While the box is up the page shows the run as far as the failed slot.
-    assert.deepEqual((await logLines(page)).slice(before.length - 1), [
-      " calcul partiel de  M {Cu}X 1=63,54", " calcul partiel de  M {S}  X 1=32,064",
-      " calcul partiel de  M {O}  X 4=63,9976", "",
-    ]);
+    // While the box is up the page shows the run as far as the failed slot,
+    // the fourth.
+    const failed = 3;
+    assert.deepEqual((await logLines(page)).slice(before.length - 1), [...withSeparator(overflow.slice(0, failed)), ""]);
     assert.equal(await value(page, "Edit9"), "249.7");
     // A click that reaches VALIDER while the box is open starts no second run.
     await page.evaluate(() => document.getElementById("Button2").click());
     await closeBox(page);
-    assert.deepEqual((await logLines(page)).slice(before.length + 2), [
-      " calcul partiel de  M {O}  X 5=79,997", ...closingBlock("239,6"), "",
-    ]);
+    assert.deepEqual((await logLines(page)).slice(before.length - 1 + failed), [...withSeparator(overflow.slice(failed)), ""]);
     assert.equal(await value(page, "Edit9"), "239,6");
   });
 

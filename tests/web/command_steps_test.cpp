@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "calc/parse_count.h"
 #include "../calc/recording_view.h"
 #include "../closing_block.h"
+#include "../golden/golden.h"
 
 namespace masse::web {
 
@@ -25,16 +27,43 @@ void PrintTo(const CommandStep& step, std::ostream* out) {
 namespace {
 
 using calc::Field;
+using masse::testing::LinesOf;
 using Steps = std::vector<CommandStep>;
+namespace golden = masse::testing::golden;
 
-CommandStep Set(const char* field, std::string text) { return {StepKind::SetFieldText, std::move(text), field}; }
-CommandStep Clear() { return {StepKind::ClearLog, "", ""}; }
-CommandStep Append(std::string line) { return {StepKind::AppendLogLine, std::move(line), ""}; }
-CommandStep Message(std::string text) { return {StepKind::ShowMessage, std::move(text), ""}; }
-CommandStep ErrorReport(std::string text) { return {StepKind::ShowErrorReport, std::move(text), ""}; }
+CommandStep Set(const char* field, std::string text) {
+    return {StepKind::SetFieldText, std::move(text), field};
+}
+CommandStep Clear() {
+    return {StepKind::ClearLog, "", ""};
+}
+CommandStep Append(std::string line) {
+    return {StepKind::AppendLogLine, std::move(line), ""};
+}
+CommandStep Message(std::string text) {
+    return {StepKind::ShowMessage, std::move(text), ""};
+}
+CommandStep ErrorReport(std::string text) {
+    return {StepKind::ShowErrorReport, std::move(text), ""};
+}
 
-Steps AppendClosingBlock(Steps steps, const std::string& result) {
-    for (std::string& line : masse::testing::ClosingBlock(result)) steps.push_back(Append(std::move(line)));
+Steps Join(std::initializer_list<Steps> parts) {
+    Steps steps;
+    for (const Steps& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+Steps Appends(const masse::testing::GoldenFile& log) {
+    Steps steps;
+    for (std::string& line : LinesOf(log)) steps.push_back(Append(std::move(line)));
+    return steps;
+}
+
+// A run's steps: the log's lines, with the result set just before the closing block.
+Steps RunSteps(const masse::testing::GoldenFile& log, const std::string& result) {
+    Steps steps = Appends(log);
+    const auto closing = static_cast<std::ptrdiff_t>(masse::testing::ClosingBlock(result).size());
+    steps.insert(steps.end() - closing, Set("Edit9", result));
     return steps;
 }
 
@@ -53,7 +82,9 @@ struct StepsCase {
 };
 
 // Named in the test's name rather than dumped as bytes.
-void PrintTo(const StepsCase& stepsCase, std::ostream* out) { *out << stepsCase.name; }
+void PrintTo(const StepsCase& stepsCase, std::ostream* out) {
+    *out << stepsCase.name;
+}
 
 class CommandSteps : public ::testing::TestWithParam<StepsCase> {};
 
@@ -95,41 +126,43 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, CommandSteps,
     ::testing::Values(
         StepsCase{"Reset", calc::ResetCalculation, calc::testing::RecordingView::WithInitialFormula().fields,
-                  {Clear(), Append(" vous trouverez ici le détail des calculs "), Append("effectués par l ordinateur"),
-                   Set("Edit1", ""), Set("Edit3", ""), Set("Edit5", ""), Set("Edit7", ""), Set("Edit10", ""),
-                   Set("Edit2", "0"), Set("Edit4", "0"), Set("Edit6", "0"), Set("Edit8", "0"), Set("Edit9", "0"),
-                   Set("Edit11", "0"), Set("Edit12", "0")}},
+                  Join({{Clear()},
+                        Appends(golden::reset),
+                        {Set("Edit1", ""), Set("Edit3", ""), Set("Edit5", ""), Set("Edit7", ""), Set("Edit10", ""),
+                         Set("Edit2", "0"), Set("Edit4", "0"), Set("Edit6", "0"), Set("Edit8", "0"), Set("Edit9", "0"),
+                         Set("Edit11", "0"), Set("Edit12", "0")}})},
         // The closing line reads the result back from the copy, as set, not as it was.
         StepsCase{"Run", calc::RunCalculation, InitialFormulaWith(Field::Edit9, "ancien"),
-                  AppendClosingBlock({Append(" calcul partiel de  M {Cu}X 1=63.54"),
-                                      Append(" calcul partiel de  M {S}  X 1=32.064"),
-                                      Append(" calcul partiel de  M {O}  X 4=63.9976"),
-                                      Append(" calcul partiel de  M {H}  X 10=10.0797"),
-                                      Append(" calcul partiel de  M {O}  X 5=79.997"), Set("Edit9", "249.7")},
-                                     "249.7")},
+                  RunSteps(golden::initial_formula, "249.7")},
         StepsCase{"RunWithAFailedSlot", calc::RunCalculation,
                   [] {
                       FieldTexts fields = InitialFormulaWith(Field::Edit8, "2147483647");
                       fields[static_cast<std::size_t>(Field::Edit12)] = "2";
                       return fields;
                   }(),
-                  AppendClosingBlock({Append(" calcul partiel de  M {Cu}X 1=63.54"),
-                                      Append(" calcul partiel de  M {S}  X 1=32.064"),
-                                      Append(" calcul partiel de  M {O}  X 4=63.9976"), Message("attention erreur"),
-                                      Append(" calcul partiel de  M {O}  X 2=31.9988"), Set("Edit9", "191.6")},
-                                     "191.6")},
-        StepsCase{"RunWithABadCount", calc::RunCalculation, InitialFormulaWith(Field::Edit6, "deux"),
+                  [] {
+                      Steps steps = RunSteps(golden::overflow_multiplier_2, "191.6");
+                      // The box comes after the lines of the three slots before the failed one.
+                      steps.insert(steps.begin() + 3, Message("attention erreur"));
+                      return steps;
+                  }()},
+        StepsCase{"RunWithABadCount",
+                  calc::RunCalculation,
+                  InitialFormulaWith(Field::Edit6, "deux"),
                   {ErrorReport("'deux' is not a valid integer value.")}},
         // The report names the text whole, past a NUL that would end what().
-        StepsCase{"RunWithANulInACount", calc::RunCalculation,
+        StepsCase{"RunWithANulInACount",
+                  calc::RunCalculation,
                   InitialFormulaWith(Field::Edit2, std::string("1") + '\0' + "2"),
                   {ErrorReport(std::string("'1") + '\0' + "2' is not a valid integer value.")}},
-        StepsCase{"ConversionErrorAfterWriting", ThrowConversionError, {},
+        StepsCase{"ConversionErrorAfterWriting",
+                  ThrowConversionError,
+                  {},
                   {Set("Edit12", "2"), Message("avant l'erreur"), ErrorReport("texte illisible.")}},
-        StepsCase{"OtherErrorAfterWriting", ThrowRuntimeError, {},
-                  {Set("Edit1", "H"), ErrorReport("écriture refusée.")}},
-        StepsCase{"ErrorEndingInAFullStop", ThrowRuntimeErrorWithFullStop, {},
-                  {Clear(), ErrorReport("écriture refusée.")}},
+        StepsCase{
+            "OtherErrorAfterWriting", ThrowRuntimeError, {}, {Set("Edit1", "H"), ErrorReport("écriture refusée.")}},
+        StepsCase{
+            "ErrorEndingInAFullStop", ThrowRuntimeErrorWithFullStop, {}, {Clear(), ErrorReport("écriture refusée.")}},
         StepsCase{"NonExceptionAfterWriting", ThrowNonException, {}, {Append("ligne"), ErrorReport("")}}),
     [](const ::testing::TestParamInfo<StepsCase>& info) { return info.param.name; });
 

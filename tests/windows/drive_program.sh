@@ -55,12 +55,13 @@ LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_STATE | grep '_NET_WM_STATE_MAXIMIZED
 # from Button1.
 xdotool mousemove --window "$window" 4 4 click 1
 log=$("$here/../ui/validate_and_copy_log.sh")
-expected=" calcul partiel de  M {Cu}X 1=63.54
- calcul partiel de  M {S}  X 1=32.064
- calcul partiel de  M {O}  X 4=63.9976
- calcul partiel de  M {H}  X 10=10.0797
- calcul partiel de  M {O}  X 5=79.997
-$(sed 's/{result}/249.7/' "$here/../closing_block.txt")"
+# The block the other editions' tests expect too. An empty file would match
+# any log, so it fails here, as does one whose last line lost its line break.
+golden=$here/../golden/initial_formula.txt
+if [ ! -s "$golden" ] || [ -n "$(tail -c1 "$golden")" ]; then
+  fail "$golden is missing, empty or its last line has lost its line break"
+fi
+expected=$(<"$golden")
 [[ $log == *"$expected"* ]] || fail "after VALIDER the log holds:
 $log"
 echo "drive_program: VALIDER wrote the initial formula's calculation into the log"
