@@ -24,7 +24,9 @@ namespace {
 constexpr int Blocks = 10;
 constexpr int PressesPerBlock = 1000;
 
-double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+double Milliseconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
 
 // Processor time of all the program's threads (Qt paints with helpers): what
 // the other programs on a shared machine take from it does not count.
@@ -145,10 +147,10 @@ int main(int argc, char* argv[]) {
     PrintBlock("alongside it, a fresh window's 1st", freshFirst);
     std::printf("  last / first block, one after the other: %.2fx wall, %.2fx processor, %.2fx median press\n",
                 last.wall / first.wall, last.processor / first.processor, last.medianPress / first.medianPress);
-    std::printf("  last / first block, side by side:        %.2fx wall, %.2fx processor, %.2fx median press"
-                " (target 1.2x at most)\n",
-                last.wall / freshFirst.wall, last.processor / freshFirst.processor,
-                last.medianPress / freshFirst.medianPress);
+    std::printf(
+        "  last / first block, side by side:        %.2fx wall, %.2fx processor, %.2fx median press"
+        " (target 1.2x at most)\n",
+        last.wall / freshFirst.wall, last.processor / freshFirst.processor, last.medianPress / freshFirst.medianPress);
 
     const int longLines = growing->LogLines(), freshLines = fresh->LogLines();
     const double scrollLong = growing->ScrollTopThenEnd(), scrollFresh = fresh->ScrollTopThenEnd();

@@ -21,7 +21,7 @@ namespace {
 // Partial masses and totals as the calculation forms them: the initial
 // formula's five partials and total, an empty slot, a negative count, a
 // hydrogen count of 1000 and a count near the 32-bit limit.
-const std::vector<double> Masses{63.54, 32.064, 63.9976, 10.0797, 79.997, 249.6783,
+const std::vector<double> Masses{63.54, 32.064,  63.9976, 10.0797,        79.997, 249.6783,
                                  0.0,   -127.08, 1007.97, 5.647482366e11, 1.00797};
 
 // Counts as typed into the count fields; decimal only, so that the baseline can read them too.

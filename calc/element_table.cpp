@@ -10,6 +10,8 @@ namespace calc {
 
 namespace {
 
+// Ten symbols and eight masses a row, in the table's order.
+// clang-format off
 constexpr ElementTable Table{
     {{
         "Ac", "Al", "Am", "Sb", "Ag", "Ar", "As", "At", "N", "Ba",
@@ -40,6 +42,7 @@ constexpr ElementTable Table{
         173.04, 88.905, 65.37, 91.22, 263.0, 118.69, 0.0,
     }},
 };
+// clang-format on
 
 struct IndexEntry {
     std::string_view symbol;
@@ -56,11 +59,14 @@ constexpr auto SymbolIndex = [] {
 
 }  // namespace
 
-const ElementTable& Elements() { return Table; }
+const ElementTable& Elements() {
+    return Table;
+}
 
 std::optional<int> FindElement(std::string_view typed) {
-    const auto found = std::lower_bound(SymbolIndex.begin(), SymbolIndex.end(), typed,
-                                        [](const IndexEntry& entry, std::string_view text) { return entry.symbol < text; });
+    const auto found =
+        std::lower_bound(SymbolIndex.begin(), SymbolIndex.end(), typed,
+                         [](const IndexEntry& entry, std::string_view text) { return entry.symbol < text; });
     if (found == SymbolIndex.end() || found->symbol != typed) return std::nullopt;
     return found->entry;
 }

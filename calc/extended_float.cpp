@@ -99,7 +99,7 @@ std::uint64_t ExtendedFloat::RoundedMagnitude() const {
 
 ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) {
     return ExtendedFloat::Round(a.negative_ != b.negative_, Multiply(a.significand_, b.significand_),
-                           a.exponent_ + b.exponent_);
+                                a.exponent_ + b.exponent_);
 }
 
 ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b) {

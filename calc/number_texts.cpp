@@ -58,9 +58,13 @@ std::string WriteGeneral(bool negative, const RoundedDigits& value) {
 
 }  // namespace
 
-const std::string& DecimalSeparator() { return SeparatorStorage(); }
+const std::string& DecimalSeparator() {
+    return SeparatorStorage();
+}
 
-void SetDecimalSeparator(std::string separator) { SeparatorStorage() = std::move(separator); }
+void SetDecimalSeparator(std::string separator) {
+    SeparatorStorage() = std::move(separator);
+}
 
 std::string DecimalSeparatorFromSetting(std::string_view setting) {
     if (setting.empty()) return ".";
@@ -94,8 +98,8 @@ std::string FixedText(double value) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     const EighteenDigits digits = ToEighteenDigits(value);
     const int count = digits.exponent + 1;  // one decimal
-    const RoundedDigits rounded = count < 0 ? RoundedDigits{"", digits.exponent}
-                                            : RoundToDigits(digits, std::min(count, Precision));
+    const RoundedDigits rounded =
+        count < 0 ? RoundedDigits{"", digits.exponent} : RoundToDigits(digits, std::min(count, Precision));
     const bool negative = value < 0 && !rounded.digits.empty();
     if (rounded.exponent > Precision) return WriteGeneral(negative, rounded);
 

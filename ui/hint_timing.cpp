@@ -47,8 +47,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::ToolTip:
-            return true;
+        case QEvent::ToolTip: return true;
         case QEvent::Enter:
             if (auto* widget = qobject_cast<QWidget*>(watched)) {
                 PointerAt(widget, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
@@ -79,11 +78,8 @@ public:
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            Forget();
-            break;
-        default:
-            break;
+        case QEvent::Wheel: Forget(); break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }

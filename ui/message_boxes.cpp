@@ -83,8 +83,9 @@ void ShowSimpleMessage(const QString& text) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // QLabel on its own would wrap well short of the width asked for, so the
     // label gets the size the text takes when wrapped at that width.
-    const QRect textBox = QFontMetrics(dialog.font()).boundingRect(
-        QRect(0, 0, screen.width() / 2, screen.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const QRect textBox =
+        QFontMetrics(dialog.font())
+            .boundingRect(QRect(0, 0, screen.width() / 2, screen.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

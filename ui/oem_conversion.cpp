@@ -15,9 +15,8 @@ bool InBothSets(char32_t c) {
 
 // ANSI punctuation that code page 850 lacks, with the plain form it becomes.
 constexpr std::pair<char32_t, char32_t> PlainPunctuation[] = {
-    {U'‚', U','}, {U'„', U'"'}, {U'…', U'.'}, {U'ˆ', U'^'}, {U'‹', U'<'}, {U'›', U'>'},
-    {U'‘', U'\''}, {U'’', U'\''}, {U'“', U'"'}, {U'”', U'"'}, {U'•', U'·'}, {U'–', U'-'},
-    {U'—', U'-'}, {U'˜', U'~'}, {U'Œ', U'O'}, {U'œ', U'o'},
+    {U'‚', U','}, {U'„', U'"'}, {U'…', U'.'}, {U'ˆ', U'^'}, {U'‹', U'<'}, {U'›', U'>'}, {U'‘', U'\''}, {U'’', U'\''},
+    {U'“', U'"'}, {U'”', U'"'}, {U'•', U'·'}, {U'–', U'-'}, {U'—', U'-'}, {U'˜', U'~'}, {U'Œ', U'O'},  {U'œ', U'o'},
 };
 
 char32_t ThroughOem(char32_t c) {

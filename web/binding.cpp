@@ -49,8 +49,8 @@ void SetDecimalSeparator(const std::string& setting) {
 std::string AboutText() {
     return masse::AboutText("Emscripten " + std::to_string(__EMSCRIPTEN_major__) + "." +
                             std::to_string(__EMSCRIPTEN_minor__) + "." + std::to_string(__EMSCRIPTEN_tiny__) +
-                            " (Clang " + std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) +
-                            "." + std::to_string(__clang_patchlevel__) + ")");
+                            " (Clang " + std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) + "." +
+                            std::to_string(__clang_patchlevel__) + ")");
 }
 
 }  // namespace

@@ -47,15 +47,16 @@ TEST_P(ElementLookup, FindsTheEntryWithItsMass) {
 
 INSTANTIATE_TEST_SUITE_P(Symbols, ElementLookup,
                          ::testing::Values(Lookup{"Ac", 1, 227}, Lookup{"Cu", 25, 63.54}, Lookup{"C", 19, 12.01175},
-                                           Lookup{"Co", 24, 58.9332}, Lookup{"H", 41, 1.00797},
-                                           Lookup{"Kr", 45, 83.3}, Lookup{"O", 61, 15.9994},
-                                           Lookup{"S", 83, 32.064}, Lookup{"At", 8, 210}, Lookup{"Po", 67, 210},
-                                           Lookup{"Zr", 100, 91.22}, Lookup{"Lr", 101, 263},
+                                           Lookup{"Co", 24, 58.9332}, Lookup{"H", 41, 1.00797}, Lookup{"Kr", 45, 83.3},
+                                           Lookup{"O", 61, 15.9994}, Lookup{"S", 83, 32.064}, Lookup{"At", 8, 210},
+                                           Lookup{"Po", 67, 210}, Lookup{"Zr", 100, 91.22}, Lookup{"Lr", 101, 263},
                                            Lookup{"Sn", 102, 118.69}, Lookup{"", 103, 0}));
 
 class UnknownSymbol : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(UnknownSymbol, MatchesNothing) { EXPECT_FALSE(FindEntry(GetParam()).has_value()); }
+TEST_P(UnknownSymbol, MatchesNothing) {
+    EXPECT_FALSE(FindEntry(GetParam()).has_value());
+}
 
 INSTANTIATE_TEST_SUITE_P(CaseBlanksAndMissingElements, UnknownSymbol,
                          ::testing::Values("No", "cu", "CU", " Cu", "Cu ", "CO", "Xx", " ", "H2O", "Cu1"));

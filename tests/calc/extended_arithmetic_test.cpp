@@ -128,7 +128,9 @@ ExtendedFloat Integer(std::uint64_t value, int binaryExponent = 0) {
     return ExtendedFloat::FromInteger(value, binaryExponent);
 }
 
-ExtendedFloat Negated(ExtendedFloat x) { return x * ExtendedFloat::FromDouble(-1.0); }
+ExtendedFloat Negated(ExtendedFloat x) {
+    return x * ExtendedFloat::FromDouble(-1.0);
+}
 
 struct Bits {
     bool negative;
@@ -142,7 +144,9 @@ struct OperationCase {
     Bits expected;
 };
 
-void PrintTo(const OperationCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const OperationCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ExtendedArithmetic : public ::testing::TestWithParam<OperationCase> {};
 
@@ -174,9 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"SumTieOnOddSignificandGoesUp", Integer(TopBit + 1) + Integer(1, -1), {false, TopBit + 2, 0}},
         // (2^63 + 1) × 3 = 2^64 + 2^63 + 3, 65 bits: one bit, a 1, is dropped, a
         // tie; kept 2^63 + 2^62 + 1 is odd, so up to ...2, with the exponent 1.
-        OperationCase{"ProductTieOnOddSignificandGoesUp", Integer(TopBit + 1) * Integer(3), {false, 0xC000000000000002, 1}},
+        OperationCase{
+            "ProductTieOnOddSignificandGoesUp", Integer(TopBit + 1) * Integer(3), {false, 0xC000000000000002, 1}},
         // (2^63 + 3) × 3 = 2^64 + 2^63 + 9: kept 2^63 + 2^62 + 4 is even and stays.
-        OperationCase{"ProductTieOnEvenSignificandStays", Integer(TopBit + 3) * Integer(3), {false, 0xC000000000000004, 1}},
+        OperationCase{
+            "ProductTieOnEvenSignificandStays", Integer(TopBit + 3) * Integer(3), {false, 0xC000000000000004, 1}},
         // (2^64 - 1) + 1 = 2^64: the sum leaves the 128-bit frame, 1 × 2^64.
         OperationCase{"SumCarriesIntoA65thBit", Integer(AllOnes) + Integer(1), {false, TopBit, 1}},
         // (2^64 - 1) + 0.5 is a tie on the odd all-ones significand: rounding up
@@ -186,21 +192,25 @@ INSTANTIATE_TEST_SUITE_P(
         // 127 bits are all ones and the 63 dropped ones are above half, so the
         // product rounds up to 2^127 = 2^63 × 2^64.
         OperationCase{"ProductRoundingCarriesIntoA65thBit",
-                      Integer(0xC000000000000003) * Integer(0xAAAAAAAAAAAAAAA8), {false, TopBit, 64}},
+                      Integer(0xC000000000000003) * Integer(0xAAAAAAAAAAAAAAA8),
+                      {false, TopBit, 64}},
         // (2^64 - 1)^2 = 2^128 - 2^65 + 1: 0xFF…FE is kept, the dropped 1 is far below half.
         OperationCase{"LargestProductRoundsDown", Integer(AllOnes) * Integer(AllOnes), {false, AllOnes - 1, 64}},
         OperationCase{"SumOfOppositesIsPositiveZero", Integer(5) + Negated(Integer(5)), {false, 0, 0}},
         OperationCase{"SumOfOppositesIsPositiveZeroEitherWay", Negated(Integer(5)) + Integer(5), {false, 0, 0}},
         OperationCase{"SumOfNegativeZerosIsNegativeZero",
-                      ExtendedFloat::FromDouble(-0.0) + ExtendedFloat::FromDouble(-0.0), {true, 0, 0}},
+                      ExtendedFloat::FromDouble(-0.0) + ExtendedFloat::FromDouble(-0.0),
+                      {true, 0, 0}},
         OperationCase{"SumOfZerosOfEitherSignIsPositiveZero",
-                      ExtendedFloat::FromDouble(-0.0) + ExtendedFloat::FromDouble(0.0), {false, 0, 0}},
+                      ExtendedFloat::FromDouble(-0.0) + ExtendedFloat::FromDouble(0.0),
+                      {false, 0, 0}},
         // 1 - (2^-65 + 2^-128): the smaller operand's last bit falls below the
         // sum's 128-bit frame. Without it the difference would be 1 - 2^-65, a
         // tie between 1 - 2^-64 (odd) and 1 (even), giving 1; the lost bit puts it
         // just below the tie, so 1 - 2^-64 = 0xFF…FF × 2^-64.
         OperationCase{"DifferenceKeepsTheBitLostBelowTheFrame",
-                      Integer(1) + Negated(Integer(TopBit + 1, -128)), {false, AllOnes, -64}},
+                      Integer(1) + Negated(Integer(TopBit + 1, -128)),
+                      {false, AllOnes, -64}},
         // 2^64 / (2^64 - 1) = 1 + 2^-64 + 2^-128 + …: the 128 quotient bits end in
         // a tie (1 + 2^-64, halfway between 1 and 1 + 2^-63), the remainder is not
         // zero, and only its sticky bit rounds up to 1 + 2^-63.
@@ -210,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"QuotientOfZero", ExtendedFloat{} / Integer(3), {false, 0, 0}},
         // The extremes of the calculation: the lightest mass once, and the
         // heaviest 2^31 times, five times over.
-        OperationCase{"LightestPartialMass", ExtendedFloat::FromDouble(1) * ExtendedFloat::FromDouble(LightestMass),
+        OperationCase{"LightestPartialMass",
+                      ExtendedFloat::FromDouble(1) * ExtendedFloat::FromDouble(LightestMass),
                       {false, LightestMassSignificand, -63}},
         // 2147483647 × 0x1020A5269595FF = 0x81052933AAA5A596A6A01 × 2^-52 has 84
         // bits; the 20 dropped ones, 0xA6A01, are above half (0x80000): up to …597.
@@ -220,8 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 263 × 2^31 = 0x107 × 2^31: exact, 0x107 moved to the top is 0x838…0.
         OperationCase{"LargestPartialMass", LargestPartialMass(), {true, 0x8380000000000000, -24}},
         // Five of them summed: 1315 × 2^31, 1315 = 0x523, exact.
-        OperationCase{"LargestTotal", LargestPartialMass() + LargestPartialMass() + LargestPartialMass() +
-                                          LargestPartialMass() + LargestPartialMass(),
+        OperationCase{"LargestTotal",
+                      LargestPartialMass() + LargestPartialMass() + LargestPartialMass() + LargestPartialMass() +
+                          LargestPartialMass(),
                       {true, 0xA460000000000000, -22}}),
     [](const ::testing::TestParamInfo<OperationCase>& info) { return info.param.name; });
 

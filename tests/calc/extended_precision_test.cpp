@@ -46,7 +46,9 @@ std::int32_t DrawCount(std::mt19937_64& random) {
     }
 }
 
-double DrawMass(std::mt19937_64& random) { return Elements().ElementMasses[random() % ElementCount]; }
+double DrawMass(std::mt19937_64& random) {
+    return Elements().ElementMasses[random() % ElementCount];
+}
 
 // Values the calculation formats: partial masses and totals of five of them.
 std::vector<double> CalculationMagnitudes(std::mt19937_64& random, int count) {
@@ -66,16 +68,15 @@ std::vector<double> CalculationMagnitudes(std::mt19937_64& random, int count) {
 
 // Ties and values a hair from them, powers of ten and the edges of the forms.
 std::vector<double> BoundaryValues() {
-    std::vector<double> values{0.25, 0.05, 0.15, 100.0565, 999999.5, 99999.95, 99999.96, 999999.96, 249.6783,
-                               0.04, 0.06, 1.00797, 15.9994, 63.54, 12.01175, 83.3};
+    std::vector<double> values{0.25,     0.05, 0.15, 100.0565, 999999.5, 99999.95, 99999.96, 999999.96,
+                               249.6783, 0.04, 0.06, 1.00797,  15.9994,  63.54,    12.01175, 83.3};
     for (double power = 1e-8; power < 1e17; power *= 10) values.push_back(power);
     for (std::size_t i = 0, n = values.size(); i < n; ++i) {
         values.push_back(std::nextafter(values[i], 0.0));
         values.push_back(std::nextafter(values[i], 1e300));
     }
     // Halves of the 18th digit: x.5 at every magnitude, exactly representable.
-    for (std::uint64_t digits = 100'000'000'000'000'005; digits < 1'000'000'000'000'000'000;
-         digits = digits * 3 + 5) {
+    for (std::uint64_t digits = 100'000'000'000'000'005; digits < 1'000'000'000'000'000'000; digits = digits * 3 + 5) {
         values.push_back(static_cast<double>(digits) / 1024.0);
     }
     return values;

@@ -93,10 +93,12 @@ install_purge_upgrade() {
 # Each in its own chroot from the tarball, at the same time: mostly waiting
 # for dpkg, they share two cores better than they take turns.
 pids=()
-for step in second_build installed_tests install_purge_upgrade; do
-  "$step" &
-  pids+=($!)
-done
+second_build &
+pids+=($!)
+installed_tests &
+pids+=($!)
+install_purge_upgrade &
+pids+=($!)
 
 # Errors and warnings fail; informational and pedantic tags are shown. The
 # warning about running as root is lintian's, not the package's.

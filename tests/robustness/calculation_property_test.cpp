@@ -54,7 +54,8 @@ TEST_F(CalculationProperty, EdgeTexts) {
         // The empty symbol finds the empty entry; an unknown symbol finds nothing.
         {"", "5", "No", "5", "cu", "5", " H", "5", "", "", "5", "5"},
         // A megabyte of blanks before a count is still a count; a megabyte-long symbol finds nothing.
-        {megabyteOfBlanks + "3", megabyteOfBlanks + "3", "H", megabyteOfBlanks + "+3", "", "0", "", "0", "", "", "0", "0"},
+        {megabyteOfBlanks + "3", megabyteOfBlanks + "3", "H", megabyteOfBlanks + "+3", "", "0", "", "0", "", "", "0",
+         "0"},
         // The first bad count stops the run, even when a later one is bad too.
         {"Cu", "1", "S", megabyteOfBlanks, "O", "abc", "H", "2", "", "O", "1", "5"},
         {"Cu", "1", "S", "1", "O", "4", "H", "2", "", "O", "1", "2147483648"},

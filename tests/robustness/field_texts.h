@@ -21,43 +21,44 @@ public:
 
     std::string Symbol() {
         switch (Below(10)) {
-            case 0: return "";
-            case 1: return Anything();
-            case 2: return " " + TableSymbol();
-            case 3: {
-                std::string folded = TableSymbol();
-                for (char& c : folded) c = static_cast<char>(c ^ 0x20);  // "cU", "o": no such symbol
-                return folded;
-            }
-            default: return TableSymbol();
+        case 0: return "";
+        case 1: return Anything();
+        case 2: return " " + TableSymbol();
+        case 3: {
+            std::string folded = TableSymbol();
+            for (char& c : folded) c = static_cast<char>(c ^ 0x20);  // "cU", "o": no such symbol
+            return folded;
+        }
+        default: return TableSymbol();
         }
     }
 
     std::string Count() {
         switch (Below(24)) {
-            case 0: return Anything();
-            case 1: return Pick({"", " ", "-", "+", "$", "0x", "1.5", "1,5", "12 ", "\t3", "-$10", "1e3", "deux"});
-            case 2: return Pick({"2147483647", "-2147483648", "2147483648", "-2147483649", "$7FFFFFFF", "$80000000",
-                                 "$FFFFFFFF", "x100000000", "0X0000000080000000", "4294967296"});
-            case 3: return Pick({"65536", "-65536", "46341", "1073741824", "-1073741824", "1073741823", "$10000"});
-            case 4: return std::string(Below(8), ' ') + std::to_string(Between(-5, 20));
-            case 5: return (Below(2) ? "+" : "-") + std::string(Below(3), '0') + std::to_string(Below(1000));
-            case 6: return Pick({"$", "x", "X", "0x", "0X"}) + Hexadecimal();
-            default: return std::to_string(Between(-3, 12));
+        case 0: return Anything();
+        case 1: return Pick({"", " ", "-", "+", "$", "0x", "1.5", "1,5", "12 ", "\t3", "-$10", "1e3", "deux"});
+        case 2:
+            return Pick({"2147483647", "-2147483648", "2147483648", "-2147483649", "$7FFFFFFF", "$80000000",
+                         "$FFFFFFFF", "x100000000", "0X0000000080000000", "4294967296"});
+        case 3: return Pick({"65536", "-65536", "46341", "1073741824", "-1073741824", "1073741823", "$10000"});
+        case 4: return std::string(Below(8), ' ') + std::to_string(Between(-5, 20));
+        case 5: return (Below(2) ? "+" : "-") + std::string(Below(3), '0') + std::to_string(Below(1000));
+        case 6: return Pick({"$", "x", "X", "0x", "0X"}) + Hexadecimal();
+        default: return std::to_string(Between(-3, 12));
         }
     }
 
     // A megabyte of text that is sometimes still a valid count.
     std::string Huge() {
         switch (Below(4)) {
-            case 0: return std::string(OneMegabyte, ' ') + "7";
-            case 1: return std::string(OneMegabyte, '0') + "3";
-            case 2: return std::string(OneMegabyte, '9');
-            default: {
-                std::string text;
-                while (text.size() < OneMegabyte) text += Anything();
-                return text;
-            }
+        case 0: return std::string(OneMegabyte, ' ') + "7";
+        case 1: return std::string(OneMegabyte, '0') + "3";
+        case 2: return std::string(OneMegabyte, '9');
+        default: {
+            std::string text;
+            while (text.size() < OneMegabyte) text += Anything();
+            return text;
+        }
         }
     }
 
@@ -90,10 +91,10 @@ private:
             }
             std::uint32_t code = 0;
             switch (Below(4)) {
-                case 0: code = static_cast<std::uint32_t>(Between(1, 0x7F)); break;
-                case 1: code = static_cast<std::uint32_t>(Between(0x80, 0x7FF)); break;
-                case 2: code = static_cast<std::uint32_t>(Between(0x800, 0xFFFF)); break;
-                default: code = static_cast<std::uint32_t>(Between(0x10000, 0x10FFFF)); break;
+            case 0: code = static_cast<std::uint32_t>(Between(1, 0x7F)); break;
+            case 1: code = static_cast<std::uint32_t>(Between(0x80, 0x7FF)); break;
+            case 2: code = static_cast<std::uint32_t>(Between(0x800, 0xFFFF)); break;
+            default: code = static_cast<std::uint32_t>(Between(0x10000, 0x10FFFF)); break;
             }
             if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;  // surrogates are no characters
             AppendUtf8(text, code);
@@ -102,7 +103,9 @@ private:
     }
 
     static void AppendUtf8(std::string& text, std::uint32_t code) {
-        const auto byte = [](std::uint32_t value) { return static_cast<char>(value); };
+        const auto byte = [](std::uint32_t value) {
+            return static_cast<char>(value);
+        };
         if (code < 0x80) {
             text += byte(code);
         } else if (code < 0x800) {

@@ -16,23 +16,27 @@
 #include "calc/number_texts.h"
 #include "calc/parse_count.h"
 #include "design/window_design.h"
+#include "expected_run.h"
 #include "../calc/recording_view.h"
 #include "../closing_block.h"
-#include "expected_run.h"
 
 namespace masse::robustness {
 
 namespace check {
 
 // Texts in a report are cut: a field may hold a megabyte.
-inline std::string Shorter(const std::string& text) { return text.size() <= 120 ? text : text.substr(0, 120) + "..."; }
+inline std::string Shorter(const std::string& text) {
+    return text.size() <= 120 ? text : text.substr(0, 120) + "...";
+}
 
 inline std::string Differ(const std::string& what, const std::string& got, const std::string& expected) {
     return what + ": got \"" + Shorter(got) + "\", expected \"" + Shorter(expected) + "\"";
 }
 
 // The value a number text shows, read back; "." is the separator in these checks.
-inline double Shown(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+inline double Shown(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
 
 inline std::optional<std::string> SlotLine(const std::string& line, const ExpectedSlotLine& expected) {
     if (!line.starts_with(expected.beforePartial)) return Differ("slot line", line, expected.beforePartial + "...");
@@ -44,7 +48,8 @@ inline std::optional<std::string> SlotLine(const std::string& line, const Expect
     // the extended product is exact and double arithmetic gives it too.
     if (std::abs(expected.effectiveCount) <= 2048 &&
         partialText != calc::GeneralText(expected.effectiveCount * expected.mass)) {
-        return Differ("partial mass in doubles", partialText, calc::GeneralText(expected.effectiveCount * expected.mass));
+        return Differ("partial mass in doubles", partialText,
+                      calc::GeneralText(expected.effectiveCount * expected.mass));
     }
     // Six significant digits are within 5E-5 of the value, relatively.
     if (std::fabs(Shown(partialText) - expected.partial) > std::fabs(expected.partial) * 5.0001e-5) {

@@ -122,7 +122,8 @@ private slots:
     void theLogsTextIsExposed() {
         QAccessibleTextInterface* log = Control(QStringLiteral("Memo1"))->textInterface();
         QVERIFY(log != nullptr);
-        QCOMPARE(log->text(0, log->characterCount()), QString::fromUtf8(masse::Memo1FirstLine) + QStringLiteral("\n\n"));
+        QCOMPARE(log->text(0, log->characterCount()),
+                 QString::fromUtf8(masse::Memo1FirstLine) + QStringLiteral("\n\n"));
 
         QTest::mouseClick(Form()->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
         const QString text = log->text(0, log->characterCount());
@@ -134,8 +135,11 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("badCount");
         QTest::addColumn<QString>("text");
+        // One row a line: clang-format would break between the strings.
+        // clang-format off
         QTest::newRow("about message") << "Button4" << "" << masse::AboutText();
         QTest::newRow("default error report") << "Button2" << "abc" << "'abc' is not a valid integer value.";
+        // clang-format on
     }
 
     void messageBoxesAreAlertsWithTheirText() {

@@ -109,14 +109,10 @@ int Milliseconds(const QString& time) {
     }
     const int second = operand(match.captured(3));
     switch (match.captured(2).at(0).toLatin1()) {
-    case '+':
-        return first + second;
-    case '-':
-        return first - second;
-    case '*':
-        return first * second;
-    default:
-        return first / second;
+    case '+': return first + second;
+    case '-': return first - second;
+    case '*': return first * second;
+    default: return first / second;
     }
 }
 

@@ -23,6 +23,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("onWindows");  // where Windows' best fit differs
+        // One row a line: clang-format would break between the strings.
+        // clang-format off
         QTest::newRow("empty") << "" << "" << QString();
         QTest::newRow("digits, point, comma, minus") << "-0123456789.," << "-0123456789.," << QString();
         QTest::newRow("French letters") << "éèêëàâîïôùûüçÉÈÇœ" << "éèêëàâîïôùûüçÉÈÇo" << QString();
@@ -36,6 +38,7 @@ private slots:
         QTest::newRow("accented letter outside both sets") << "ăőł" << "ao?" << "aol";
         // Windows replaces each half of the pair.
         QTest::newRow("one character beyond 16 bits") << QString::fromUcs4(U"a\U0001F600b") << "a?b" << "a??b";
+        // clang-format on
     }
 
     void roundTrip() {

@@ -30,8 +30,7 @@ private slots:
         QTest::newRow("conversion error of a text with a NUL")
             << std::function<void()>([] { calc::ParseCount(std::string_view("1\0x", 3)); })
             << QString::fromUtf8("'1\0x' is not a valid integer value.", 35);
-        QTest::newRow("standard error") << std::function<void()>([] { throw std::runtime_error("panne"); })
-                                        << "panne.";
+        QTest::newRow("standard error") << std::function<void()>([] { throw std::runtime_error("panne"); }) << "panne.";
         QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); }) << "std::bad_alloc.";
         QTest::newRow("an int") << std::function<void()>([] { throw 42; }) << "";
         QTest::newRow("any other type") << std::function<void()>([] { throw NotAStandardException{}; }) << "";

@@ -23,8 +23,9 @@ private slots:
         // Without the taller face this test would prove nothing: it fails
         // rather than pass unseen.
         if (DigitHeight() == masse::DesignDigitHeight) {
-            QFAIL("neither the installed faces nor the font setting make the digits taller than 13 pixels: "
-                  "Nimbus Sans (Debian's fonts-urw-base35) is missing");
+            QFAIL(
+                "neither the installed faces nor the font setting make the digits taller than 13 pixels: "
+                "Nimbus Sans (Debian's fonts-urw-base35) is missing");
         }
         QVERIFY(window_.Open());
     }

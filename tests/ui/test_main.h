@@ -8,10 +8,10 @@
 
 #include <QTest>
 
-#define MASSE_UI_TEST_MAIN(TestClass)                                                  \
-    int main(int argc, char* argv[]) {                                                 \
-        masse::TApplication application(argc, argv);                                   \
-        application.setApplicationName(QString::fromUtf8(masse::ApplicationTitle));   \
-        TestClass test;                                                                \
-        return QTest::qExec(&test, argc, argv);                                        \
+#define MASSE_UI_TEST_MAIN(TestClass)                                               \
+    int main(int argc, char* argv[]) {                                              \
+        masse::TApplication application(argc, argv);                                \
+        application.setApplicationName(QString::fromUtf8(masse::ApplicationTitle)); \
+        TestClass test;                                                             \
+        return QTest::qExec(&test, argc, argv);                                     \
     }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "calc/calculation.h"
-#include "ui/main_window.h"
 #include "design/window_design.h"
+#include "ui/main_window.h"
 
 #include <QTest>
 

@@ -49,8 +49,11 @@ private slots:
     void boxesShowAndClose_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("edit6");
+        // One row a line: clang-format would break between the strings.
+        // clang-format off
         QTest::newRow("about message") << "Button4" << "4";
         QTest::newRow("error report") << "Button2" << "abc";
+        // clang-format on
     }
 
     void boxesShowAndClose() {

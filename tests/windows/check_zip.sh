@@ -15,6 +15,8 @@ folder="$work/clé USB"
 mkdir -p "$folder"
 (cd "$folder" && cmake -E tar xf "$zip")
 programs=("$folder"/*/masse-molaire.exe)
-[ ${#programs[@]} -eq 1 ] && [ -f "${programs[0]}" ] ||
-  { echo "check_zip: the zip holds no single folder with masse-molaire.exe" >&2; exit 1; }
+if [ ${#programs[@]} -ne 1 ] || [ ! -f "${programs[0]}" ]; then
+  echo "check_zip: the zip holds no single folder with masse-molaire.exe" >&2
+  exit 1
+fi
 "$here/../../scripts/with-window-manager" "$here/drive_program.sh" "$prefix" "${programs[0]}"

@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""lint.py on small trees made for each case, with the project's own
+configurations: a finding fails the run and is named by file, line and check;
+a tree without one passes; a missing tool fails, naming its package. Without
+these, a linter that finds its files wrongly, or a lost configuration, would
+pass in silence.
+
+Usage: lint_test.py NPM_FOLDER   (where lint.py installs ESLint)
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+PROJECT = HERE.parent.parent
+NPM_FOLDER = None
+
+# The one compile command of every C++ fixture.
+COMPILE = "c++ -std=c++20 -c {file} -o {object}"
+
+CLANG_TIDY_FAULT = """\
+int Sign(int value) {
+    if (value > 0) {
+        return 1;
+    } else {
+        return 1;
+    }
+}
+"""
+
+# tool, files of the tree, what the report must say
+FINDINGS = [
+    ("shellcheck", {"scripts/start": "#!/usr/bin/env bash\necho $1\n"}, ["scripts/start:2:6: ", "[SC2086]"]),
+    ("shellcheck", {"debian/tests/smoke": "#!/bin/sh\ncd $HOME\n"}, ["debian/tests/smoke:2:4: ", "[SC2086]"]),
+    ("clang-format", {"calc/sum.cpp": "int Sum(int a, int b) {\n  return a+b;\n}\n"},
+     ["calc/sum.cpp:2:", "[-Wclang-format-violations]", "lint.py clang-format --fix"]),
+    ("clang-tidy", {"ui/sign.cpp": CLANG_TIDY_FAULT}, ["ui/sign.cpp:2:5: warning: ", "[bugprone-branch-clone]"]),
+    ("eslint", {"web/page.js": "const unused = 1;\n"}, ["web/page.js:1:7: error: ", "[no-unused-vars]"]),
+    # The template's placeholders leave the lines and columns as they are.
+    ("eslint", {"web/sw.js.in": 'const FILES = [@CACHED_FILES@];\nself.oninstall = () => FILES;\nlet later;\n'},
+     ["web/sw.js.in:3:5: error: ", "[no-unused-vars]"]),
+    ("eslint", {"tests/web/drive.mjs": "notDefined();\n"}, ["tests/web/drive.mjs:1:1: error: ", "[no-undef]"]),
+]
+
+# tool, files of a tree without a finding, what the report must say
+CLEAN = [
+    # Only shell scripts, found by their first line, outside build folders
+    # and npm's packages.
+    ("shellcheck", {"scripts/start": '#!/bin/sh\necho "$1"\n', "scripts/convert": "#!/usr/bin/env python3\nx = $1\n",
+                    "notes.sh.txt": "echo $1\n", "build/release/run": "#!/bin/sh\necho $1\n",
+                    "tests/web/node_modules/tool/run": "#!/bin/sh\necho $1\n"},
+     ["1 shell script, no finding"]),
+    ("clang-format", {"calc/sum.cpp": "int Sum(int a, int b) {\n    return a + b;\n}\n"}, ["1 C++ file, no finding"]),
+    # clang-tidy checks calc/, design/ and ui/ alone.
+    ("clang-tidy", {"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n", "tests/sign.cpp": CLANG_TIDY_FAULT},
+     ["1 translation unit of calc/, design/, ui/, no finding"]),
+    # The page's globals in web/; node's and the page's in tests/web/, whose
+    # functions run in the page too; the service worker's in its template.
+    ("eslint", {"web/page.js": 'document.title = "x";\n',
+                "web/sw.js.in": 'const CACHE = "v-@CACHE_VERSION@";\nconst FILES = [@CACHED_FILES@];\n'
+                                'self.oninstall = () => caches.open(CACHE).then((cache) => cache.addAll(FILES));\n',
+                "tests/web/drive.mjs": "process.exitCode = document.title ? 0 : 1;\n"},
+     ["3 JavaScript files of web/ and tests/web/, no finding"]),
+]
+
+
+def versioned(name):
+    """The package scripts/install-deps names for clang-format or clang-tidy."""
+    return re.search(rf"\b{name}-\d+\b", (PROJECT / "scripts/install-deps").read_text(encoding="utf-8")).group(0)
+
+
+class Tree:
+    """A temporary source tree with the project's configurations and the
+    given files, and a compile_commands.json for its C++ files."""
+
+    def __init__(self, files):
+        self.folder = tempfile.TemporaryDirectory(prefix="lint-test-")
+        self.root = Path(self.folder.name) / "source"
+        self.build = Path(self.folder.name) / "build"
+        self.build.mkdir()
+        self.root.mkdir()
+        for name in (".clang-format", ".clang-tidy"):
+            shutil.copyfile(PROJECT / name, self.root / name)
+        for name, text in files.items():
+            self.write(name, text)
+        commands = [{"directory": str(self.build), "file": str(self.root / name),
+                     "command": COMPILE.format(file=self.root / name, object=f"{name}.o")}
+                    for name in files if name.endswith(".cpp")]
+        (self.build / "compile_commands.json").write_text(json.dumps(commands))
+
+    def write(self, name, text):
+        path = self.root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+
+    def lint(self, tool, path=None):
+        arguments = {"clang-tidy": ["--build", str(self.build)], "eslint": ["--packages", NPM_FOLDER]}
+        environment = dict(os.environ, PATH=path) if path is not None else None
+        return subprocess.run([sys.executable, str(HERE / "lint.py"), tool, str(self.root), *arguments.get(tool, [])],
+                              capture_output=True, text=True, env=environment)
+
+    def close(self):
+        self.folder.cleanup()
+
+
+class LintTest(unittest.TestCase):
+    def tree(self, files):
+        tree = Tree(files)
+        self.addCleanup(tree.close)
+        return tree
+
+    def assertReports(self, result, status, expected):
+        report = result.stdout + result.stderr
+        self.assertEqual(result.returncode, status, report)
+        for text in expected:
+            self.assertIn(text, report)
+
+    def test_a_finding_fails_with_its_file_line_and_check(self):
+        for tool, files, expected in FINDINGS:
+            with self.subTest(tool=tool, files=list(files)):
+                self.assertReports(self.tree(files).lint(tool), 1, expected)
+
+    def test_a_tree_without_finding_passes(self):
+        for tool, files, expected in CLEAN:
+            with self.subTest(tool=tool):
+                self.assertReports(self.tree(files).lint(tool), 0, expected)
+
+    def test_a_missing_tool_fails_naming_its_package(self):
+        # Python is started by its path; nothing else can be found.
+        empty = tempfile.TemporaryDirectory()
+        self.addCleanup(empty.cleanup)
+        packages = {"shellcheck": "shellcheck", "clang-format": versioned("clang-format"),
+                    "clang-tidy": versioned("clang-tidy"), "eslint": "nodejs"}
+        for tool, files, _ in CLEAN:
+            with self.subTest(tool=tool):
+                self.assertReports(self.tree(files).lint(tool, path=empty.name), 1,
+                                   [f"Debian's package {packages[tool]} "])
+
+    def test_nothing_to_check_fails(self):
+        for tool in ("shellcheck", "clang-format", "clang-tidy"):
+            with self.subTest(tool=tool):
+                self.assertReports(self.tree({"README": "nothing here\n"}).lint(tool), 1, [f"lint: {tool}: "])
+
+    def test_a_missing_configuration_fails(self):
+        # Without it, clang-format and clang-tidy would use their defaults.
+        for tool, files, _ in CLEAN:
+            if tool in ("clang-format", "clang-tidy"):
+                with self.subTest(tool=tool):
+                    tree = self.tree(files)
+                    (tree.root / f".{tool}").unlink()
+                    self.assertReports(tree.lint(tool), 1, [f".{tool} is missing"])
+
+    def test_a_header_changed_after_a_pass_is_checked_again(self):
+        # A pass is kept, keyed on the headers ninja saw: the header's new
+        # fault must show once the unit is built again.
+        tree = self.tree({"calc/sign.h": "inline int Sign(int value) { return value > 0 ? 1 : -1; }\n",
+                          "calc/use.cpp": '#include "sign.h"\nint Use() { return Sign(2); }\n'})
+        ninja = tree.build / "build.ninja"
+        ninja.write_text(f"rule cxx\n  command = c++ -std=c++20 -MD -MF $out.d -c $in -o $out\n"
+                         f"  depfile = $out.d\n  deps = gcc\n"
+                         f"build calc/use.cpp.o: cxx {tree.root / 'calc/use.cpp'}\n")
+        subprocess.run(["ninja", "-C", str(tree.build)], check=True, capture_output=True)
+        self.assertReports(tree.lint("clang-tidy"), 0, ["1 of 1 unit checked"])
+        self.assertReports(tree.lint("clang-tidy"), 0, ["0 of 1 unit checked"])
+        tree.write("calc/sign.h", "inline " + CLANG_TIDY_FAULT)
+        subprocess.run(["ninja", "-C", str(tree.build)], check=True, capture_output=True)
+        self.assertReports(tree.lint("clang-tidy"), 1, ["calc/sign.h:2:5: warning: ", "[bugprone-branch-clone]"])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    NPM_FOLDER = sys.argv.pop(1)
+    unittest.main()
