@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "design/message_texts.h"
+#include "design/window_design.h"
 
 namespace masse::web {
 namespace {
 
+// The page's control that shows the field.
 std::string FieldName(calc::Field field) {
-    return "Edit" + std::to_string(static_cast<int>(field) + 1);
+    return EditLayouts[static_cast<std::size_t>(field)].name;
 }
 
 class RecordingView final : public calc::CalculationView {
