@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What signing gives: the program in the zip, the program in the installer and
 # the installer itself each carry a SHA-256 signature that the certificate
-# verifies; the zip differs from the unsigned one only by the signature; and
-# the packages made without a certificate carry none.
-# Usage: check_signatures.sh CERTIFICATE.pem UNSIGNED.zip UNSIGNED.msi SIGNED.zip
-# (the signed installer lies beside the signed zip)
+# verifies, time-stamped by the authority; the zip differs from the unsigned
+# one only by the signature; and the packages made without a certificate carry
+# none.
+# Usage: check_signatures.sh CERTIFICATE_FOLDER UNSIGNED.zip UNSIGNED.msi SIGNED.zip
+# (the folder make_certificate.sh filled; the signed installer lies beside the
+# signed zip)
 set -euo pipefail
 
-certificate=$1
+certificate=$1/certificate.pem
+authority=$1/timestamp.pem
 unsigned_zip=$2
 unsigned_msi=$3
 signed_zip=$4
@@ -25,12 +28,14 @@ fail() {
 
 verified() {
   local report
-  report=$(osslsigncode verify -CAfile "$certificate" -in "$1" 2>&1) ||
+  report=$(osslsigncode verify -CAfile "$certificate" -TSA-CAfile "$authority" -in "$1" 2>&1) ||
     fail "$2 does not verify:
 $report"
   grep -q 'Message digest algorithm *: *SHA256' <<<"$report" || fail "$2 is not signed with SHA-256:
 $report"
-  echo "check_signatures: $2 is signed (SHA-256) and verifies"
+  grep -q 'Timestamp Server Signature verification: ok' <<<"$report" || fail "$2 is not time-stamped:
+$report"
+  echo "check_signatures: $2 is signed (SHA-256), time-stamped, and verifies"
 }
 
 unsigned() {
