@@ -129,18 +129,26 @@ using Command = void (TForm1::*)();
 
 // The command behind each button, bound by the button's name in the design: a
 // button the design lacks is an unknown name, and one it adds has no command.
-constexpr std::array<Command, ButtonCount> ButtonCommands = [] {
+struct ButtonCommandTable {
     std::array<Command, ButtonCount> commands{};
-    const auto bind = [&commands](ButtonName button, Command command) {
+    // Whether a pointer to a member is null is no constant expression under
+    // the sanitizers, so each binding is noted.
+    std::array<bool, ButtonCount> bound{};
+
+    constexpr void Bind(ButtonName button, Command command) {
         commands[static_cast<std::size_t>(button)] = command;
-    };
-    bind(ButtonName::Button1, &TForm1::Button1Click);
-    bind(ButtonName::Button2, &TForm1::Button2Click);
-    bind(ButtonName::Button3, &TForm1::Button3Click);
-    bind(ButtonName::Button4, &TForm1::Button4Click);
-    return commands;
+        bound[static_cast<std::size_t>(button)] = true;
+    }
+};
+constexpr ButtonCommandTable ButtonCommands = [] {
+    ButtonCommandTable table;
+    table.Bind(ButtonName::Button1, &TForm1::Button1Click);
+    table.Bind(ButtonName::Button2, &TForm1::Button2Click);
+    table.Bind(ButtonName::Button3, &TForm1::Button3Click);
+    table.Bind(ButtonName::Button4, &TForm1::Button4Click);
+    return table;
 }();
-static_assert(std::find(ButtonCommands.begin(), ButtonCommands.end(), nullptr) == ButtonCommands.end(),
+static_assert(std::find(ButtonCommands.bound.begin(), ButtonCommands.bound.end(), false) == ButtonCommands.bound.end(),
               "every button of design/window.json needs a command here");
 
 }  // namespace
@@ -213,7 +221,7 @@ void TForm1::CreateButtons() {
         if (layout.hint != nullptr) {
             button->setToolTip(Utf8(layout.hint));
         }
-        const Command command = ButtonCommands[i];
+        const Command command = ButtonCommands.commands[i];
         connect(button, &QPushButton::clicked, this,
                 [this, command] { RunCommand([this, command] { (this->*command)(); }); });
     }
@@ -307,6 +315,11 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     calc::RunCalculation(state_, *this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Only once the run has ended, its boxes closed; a run an error stopped
+    // has not come here, and its error box speaks instead.
+    AnnounceResult(*this, Edit(calc::Result)->text());
+#endif
 }
 
 void TForm1::Button3Click() {
