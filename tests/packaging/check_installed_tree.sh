@@ -29,6 +29,6 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
   fail "the entry's icon '$icon' is not in $root/share/icons/hicolor/scalable/apps"
 
 # Finds the entry the metainfo names, among other things.
-appstreamcli validate-tree --no-net --strict "$root" >&2 || fail "appstreamcli validate-tree rejects $root"
+"$(dirname "$0")/validate_metainfo.sh" tree "$root" >&2 || fail "appstreamcli validate-tree rejects $root"
 
 "$(dirname "$0")/launch_from_entry.sh" "$root" "$entry"
