@@ -8,6 +8,12 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QStringList>
+
+#include <string_view>
+#endif
+
 namespace masse {
 namespace {
 
@@ -32,6 +38,23 @@ QAccessibleInterface* MainWindowInterface(const QString& className, QObject* obj
     return new AccessibleMainWindow(static_cast<QWidget*>(object));
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr const char* LabelCaption(std::string_view name) {
+    for (const LabelLayout& layout : LabelLayouts) {
+        if (layout.name == name) {
+            return layout.caption;
+        }
+    }
+    return nullptr;
+}
+
+// The labels either side of the result field.
+constexpr const char* BeforeResult = LabelCaption("Label2");
+constexpr const char* AfterResult = LabelCaption("Label3");
+static_assert(BeforeResult != nullptr && AfterResult != nullptr,
+              "design/window.json: the result field's labels are Label2 and Label3");
+#endif
+
 }  // namespace
 
 void InstallWindowAccessibility() {
@@ -55,5 +78,16 @@ void DescribeForScreenReaders(QWidget& form) {
     }
     describe("Memo1", Memo1AccessibleName, Memo1AccessibleDescription);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void AnnounceResult(QWidget& form, const QString& result) {
+    // The caption's run of blanks lines it up on the window; speech has no use for it.
+    const QString sentence =
+        QStringList{QString::fromUtf8(BeforeResult), result, QString::fromUtf8(AfterResult)}.join(QLatin1Char(' '));
+    QAccessibleAnnouncementEvent announcement(&form, sentence.simplified());
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+}
+#endif
 
 }  // namespace masse

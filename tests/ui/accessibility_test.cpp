@@ -1,21 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window and its message boxes as a screen reader meets them: the tree of
 // Qt's accessibility interfaces, read in-process. The offscreen platform has
-// no accessibility bridge, so the events sent to one are not seen here.
+// no accessibility bridge; the events sent to one are caught in its place
+// where a test looks for them.
 #include "modal_answer.h"
 #include "test_main.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include <set>
 #include <vector>
 
 namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// An announcement as it reached the accessibility bridge, and whether a box
+// was still open then.
+struct Announcement {
+    QString message;
+    QAccessible::AnnouncementPoliteness politeness;
+    bool boxOpen;
+};
+
+std::vector<Announcement> announcements;
+
+// Takes the bridge's place for as long as it lives: Qt hands the handler
+// every event, on the offscreen platform too.
+class AnnouncementCatcher {
+public:
+    AnnouncementCatcher() {
+        announcements.clear();
+        previous_ = QAccessible::installUpdateHandler(Catch);
+    }
+    ~AnnouncementCatcher() { QAccessible::installUpdateHandler(previous_); }
+    AnnouncementCatcher(const AnnouncementCatcher&) = delete;
+    AnnouncementCatcher& operator=(const AnnouncementCatcher&) = delete;
+
+private:
+    static void Catch(QAccessibleEvent* event) {
+        if (event->type() != QAccessible::Announcement) {
+            return;
+        }
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        announcements.push_back(
+            {announcement->message(), announcement->politeness(), QApplication::activeModalWidget() != nullptr});
+    }
+
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+#endif
 
 // Every interface below root, root included.
 void CollectTree(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& tree) {
@@ -161,6 +201,54 @@ private slots:
         QVERIFY(answer.Answered());
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(value, text);
+    }
+
+    // VALIDER's result is said once the run has ended, after any box it
+    // showed, in the words the window shows around it; a run that a bad count
+    // stopped says nothing more than its error box.
+    void theResultIsAnnouncedOnceTheRunHasEnded_data() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 and later only: Qt " QT_VERSION_STR " has no announcement event");
+#endif
+        QTest::addColumn<QStringList>("fields");  // each "name=text"
+        QTest::addColumn<QString>("box");         // the box the run shows, if any
+        QTest::addColumn<QString>("sentence");    // nothing: no announcement
+        // One row a line: clang-format would break between the strings.
+        // clang-format off
+        QTest::newRow("initial formula") << QStringList{} << "" << "la masse molaire de cette entité si elle existe est: 249.7 g/mol";
+        QTest::newRow("after attention erreur") << QStringList{"Edit8=2147483647", "Edit12=2"} << "attention erreur" << "la masse molaire de cette entité si elle existe est: 191.6 g/mol";
+        QTest::newRow("bad count") << QStringList{"Edit6=abc"} << "'abc' is not a valid integer value." << "";
+        // clang-format on
+    }
+
+    void theResultIsAnnouncedOnceTheRunHasEnded() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QFETCH(QStringList, fields);
+        QFETCH(QString, box);
+        QFETCH(QString, sentence);
+        for (const QString& setting : fields) {
+            window_.Find<QLineEdit>(setting.section(QLatin1Char('='), 0, 0))
+                ->setText(setting.section(QLatin1Char('='), 1));
+        }
+        // The number as the result field writes it, with the locale's separator.
+        sentence.replace(QLatin1Char('.'), qEnvironmentVariable("MASSE_TEST_DECIMAL_SEPARATOR", QStringLiteral(".")));
+        QString boxText;
+        ModalAnswer answer([&](QWidget* shown) {
+            boxText = QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Value);
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        const AnnouncementCatcher catcher;
+        QTest::mouseClick(window_.Find<QPushButton>(QStringLiteral("Button2")), Qt::LeftButton);
+        QCOMPARE(boxText, box);
+        if (sentence.isEmpty()) {
+            QCOMPARE(announcements.size(), 0U);
+            return;
+        }
+        QCOMPARE(announcements.size(), 1U);
+        QCOMPARE(announcements[0].message, sentence);
+        QCOMPARE(announcements[0].politeness, QAccessible::AnnouncementPoliteness::Polite);
+        QVERIFY(!announcements[0].boxOpen);
+#endif
     }
 };
 
