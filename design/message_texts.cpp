@@ -16,7 +16,7 @@ std::string ErrorReportText(const std::string& message) {
     return message;
 }
 
-BoxMessage CaughtErrorReport() {
+std::string CaughtErrorReport() {
     std::string message;
     try {
         throw;
@@ -27,7 +27,7 @@ BoxMessage CaughtErrorReport() {
     } catch (...) {
         // Nothing to name: the report is empty.
     }
-    return {BoxKind::ErrorReport, ErrorReportText(message)};
+    return ErrorReportText(message);
 }
 
 std::string AboutText(const std::string& tools) {

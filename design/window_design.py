@@ -447,11 +447,11 @@ def narrow_screen(design):
 def form(design, shape):
     timings = design["hintTimings"]
     part = roles(shape)
+    shown = formula(design, shape)
     lines = [f'<main id="Form1" data-hint-wake-up-ms="{timings["wakeUpMs"]}" '
              f'data-hint-show-ms="{timings["showMs"]}" data-narrow-screen="{narrow_screen(design)}" '
-             f'data-fields="{" ".join(formula(design, shape)["fields"])}" '
-             f'data-result="{formula(design, shape)["result"]}" '
-             f'data-reading-order="{" ".join(formula(design, shape)["readingOrder"])}">']
+             f'data-fields="{" ".join(shown["fields"])}" data-result="{shown["result"]}" '
+             f'data-reading-order="{" ".join(shown["readingOrder"])}">']
     for label in design["labels"]:
         element = "h1" if label["name"] == "Label1" else "div"
         kind = " ".join(["label"] + (["parenthesis"] if label["font"] == "parenthesis" else [])

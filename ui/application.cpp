@@ -27,14 +27,6 @@ int& BeforeQtStarts() {
 
 bool commandRunning = false;
 
-void Show(const BoxMessage& box) {
-    const QString text = QString::fromStdString(box.text);
-    switch (box.kind) {
-    case BoxKind::SimpleMessage: ShowSimpleMessage(text); break;
-    case BoxKind::ErrorReport: ShowErrorReport(text); break;
-    }
-}
-
 }  // namespace
 
 TApplication::TApplication(int&, char** argv) : QApplication(BeforeQtStarts(), argv) {
@@ -52,7 +44,7 @@ void RunCommand(const std::function<void()>& command) noexcept {
     try {
         command();
     } catch (...) {
-        Show(CaughtErrorReport());
+        ShowErrorReport(QString::fromStdString(CaughtErrorReport()));
     }
     commandRunning = false;
 }

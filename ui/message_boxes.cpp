@@ -114,9 +114,8 @@ void ShowSimpleMessage(const QString& text) {
     RunModal(dialog);
 }
 
-void ShowErrorReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    QString::fromStdString(ErrorReportText(message.toStdString())), QMessageBox::Ok);
+void ShowErrorReport(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     RunModal(box);
 }

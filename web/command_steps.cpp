@@ -32,9 +32,7 @@ public:
     void AppendLogLine(const std::string& line) override { Record(StepKind::AppendLogLine, line); }
     void ShowMessage(const std::string& text) override { Record(StepKind::ShowMessage, text); }
 
-    void RecordBox(const BoxMessage& box) {
-        Record(box.kind == BoxKind::ErrorReport ? StepKind::ShowErrorReport : StepKind::ShowMessage, box.text);
-    }
+    void RecordErrorReport(const std::string& text) { Record(StepKind::ShowErrorReport, text); }
 
 private:
     void Record(StepKind kind, const std::string& text, std::string field = {}) {
@@ -52,7 +50,7 @@ void RecordCommand(Command command, calc::CalculationState& state, const FieldTe
     try {
         command(state, view);
     } catch (...) {
-        view.RecordBox(CaughtErrorReport());
+        view.RecordErrorReport(CaughtErrorReport());
     }
 }
 

@@ -7,18 +7,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "calc/parse_count.h"
-
-namespace masse {
-
-// A failed comparison shows the box's parts.
-void PrintTo(const BoxMessage& box, std::ostream* out) {
-    *out << "{kind " << static_cast<int>(box.kind) << ", " << ::testing::PrintToString(box.text) << "}";
-}
-
-}  // namespace masse
 
 namespace {
 
@@ -37,7 +27,7 @@ class ErrorReportTextTest : public testing::TestWithParam<ErrorReportCase> {};
 
 TEST_P(ErrorReportTextTest, AddsAFullStopAfterCharactersAboveIt) {
     EXPECT_EQ(masse::ErrorReportText(GetParam().message), GetParam().text);
-    // The window's box is handed the finished text and makes it again.
+    // A finished text stays as it is.
     EXPECT_EQ(masse::ErrorReportText(GetParam().text), GetParam().text);
 }
 
@@ -53,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorReportCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<ErrorReportCase>& info) { return info.param.name; });
 
-// Thrown by a command; the boxes both editions show for it.
+// Thrown by a command; the error report both editions show for it.
 struct ErrorCase {
     const char* name;
     std::exception_ptr error;
-    masse::BoxMessage box;
+    std::string report;
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* out) {
@@ -70,7 +60,7 @@ TEST_P(CaughtErrorReportTest, IsTheErrorReportOfTheWholeMessage) {
     try {
         std::rethrow_exception(GetParam().error);
     } catch (...) {
-        EXPECT_EQ(masse::CaughtErrorReport(), GetParam().box);
+        EXPECT_EQ(masse::CaughtErrorReport(), GetParam().report);
     }
 }
 
@@ -79,27 +69,22 @@ struct Unrelated {
     const char* what() const { return "ignored"; }
 };
 
-masse::BoxMessage Report(std::string text) {
-    return {masse::BoxKind::ErrorReport, std::move(text)};
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Errors, CaughtErrorReportTest,
-    testing::Values(ErrorCase{"BadCount",
-                              std::make_exception_ptr(calc::EConvertError("'deux' is not a valid integer value")),
-                              Report("'deux' is not a valid integer value.")},
-                    ErrorCase{"BadCountWithANul",
-                              std::make_exception_ptr(calc::EConvertError(std::string("'1") + '\0' +
-                                                                          "2' is not a valid integer value")),
-                              Report(std::string("'1") + '\0' + "2' is not a valid integer value.")},
-                    ErrorCase{"ConversionErrorEndingInAFullStop",
-                              std::make_exception_ptr(calc::EConvertError("illisible.")), Report("illisible.")},
-                    ErrorCase{"StandardException", std::make_exception_ptr(std::runtime_error("écriture refusée")),
-                              Report("écriture refusée.")},
-                    ErrorCase{"StandardExceptionEndingInABlank", std::make_exception_ptr(std::logic_error("refusée ")),
-                              Report("refusée ")},
-                    ErrorCase{"Integer", std::make_exception_ptr(42), Report("")},
-                    ErrorCase{"UnrelatedClass", std::make_exception_ptr(Unrelated()), Report("")}),
+    testing::Values(
+        ErrorCase{"BadCount", std::make_exception_ptr(calc::EConvertError("'deux' is not a valid integer value")),
+                  "'deux' is not a valid integer value."},
+        ErrorCase{
+            "BadCountWithANul",
+            std::make_exception_ptr(calc::EConvertError(std::string("'1") + '\0' + "2' is not a valid integer value")),
+            std::string("'1") + '\0' + "2' is not a valid integer value."},
+        ErrorCase{"ConversionErrorEndingInAFullStop", std::make_exception_ptr(calc::EConvertError("illisible.")),
+                  "illisible."},
+        ErrorCase{"StandardException", std::make_exception_ptr(std::runtime_error("écriture refusée")),
+                  "écriture refusée."},
+        ErrorCase{"StandardExceptionEndingInABlank", std::make_exception_ptr(std::logic_error("refusée ")), "refusée "},
+        ErrorCase{"Integer", std::make_exception_ptr(42), ""},
+        ErrorCase{"UnrelatedClass", std::make_exception_ptr(Unrelated()), ""}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 }  // namespace

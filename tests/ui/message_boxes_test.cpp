@@ -34,7 +34,7 @@ private slots:
             buttons = messageBox->standardButtons();
             QTest::keyClick(messageBox, Qt::Key_Return);
         });
-        masse::ShowErrorReport(QStringLiteral("'x' is not a valid integer value"));
+        masse::ShowErrorReport(QStringLiteral("'x' is not a valid integer value."));
         QVERIFY(answer.Answered());
         QCOMPARE(title, QString::fromUtf8(masse::ApplicationTitle));
         QCOMPARE(text, QStringLiteral("'x' is not a valid integer value."));
