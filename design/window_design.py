@@ -499,7 +499,8 @@ def style(design, shape, sheet, narrow_sheet):
     their query, in one file so that a phone waits for one fetch, and without
     comments but the licence's: what travels to every phone is kept small."""
     window, fonts = design["window"], design["fonts"]
-    rules = [f'#Form1{{--width:{window["width"]}px;--height:{window["height"]}px;'
+    rules = [f':root{{--window-colour:{design["product"]["backgroundColour"]}}}',
+             f'#Form1{{--width:{window["width"]}px;--height:{window["height"]}px;'
              f'--default-font-family:{quoted(fonts["default"])};'
              f'--parenthesis-font-family:{quoted(fonts["parenthesis"])};'
              f'--stand-ins:{",".join(map(quoted, fonts["standIns"]))};'

@@ -10,10 +10,11 @@ foreach(page_file IN LISTS PAGE_FILES)
 endforeach()
 
 # A name with "?v=" and the digest of the content never names other content:
-# the service worker answers it from its copy without asking the host, and a
-# new build's page names new files. Hosts serve the file whatever the query.
+# the service worker answers it from its copy without asking the host, and
+# fills its copy with what the page has just fetched; a new build's page names
+# new files. Hosts serve the file whatever the query.
 file(READ ${PAGE} page)
-foreach(reference IN ITEMS "href=;style.css" "src=;page.js")
+foreach(reference IN ITEMS "href=;style.css" "src=;page.js" "href=;masse_molaire.js" "data-calculation=;masse_molaire.wasm")
   list(GET reference 0 attribute)
   list(GET reference 1 name)
   file(SHA256 ${SITE}/${name} digest)

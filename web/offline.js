@@ -2,6 +2,23 @@
 // Keeps the edition for use without a network: the service worker (sw.js)
 // registered once `after` settles, so that filling the offline cache does not
 // slow the first visit.
-export function keepForOffline(after) {
-  if ("serviceWorker" in navigator) after.then(() => navigator.serviceWorker.register("sw.js"));
+//
+// On a first visit the page first leaves the worker its copies of the files it
+// fetched itself (`fetched`: promises of [address, unread answer]): a worker
+// with no HTTP cache of its own, as in WebKit's private windows, would
+// otherwise fetch them a second time. The worker takes them from any cache,
+// and drops every cache but its own once it runs.
+const PageCopies = "masse-molaire-page-copies";
+
+async function leaveCopies(fetched) {
+  const copies = await caches.open(PageCopies);
+  await Promise.all(fetched.map((file) => file.then(([address, answer]) => copies.put(address, answer))));
+}
+
+export function keepForOffline(after, fetched) {
+  if (!("serviceWorker" in navigator)) return;
+  const firstVisit = !navigator.serviceWorker.controller && "caches" in window;
+  after
+    .then(() => (firstVisit ? leaveCopies(fetched).catch(() => undefined) : undefined))
+    .then(() => navigator.serviceWorker.register("sw.js"));
 }

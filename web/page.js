@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's behaviour on the page, one module a job; this one says what
 // starts when and what each of the four buttons does.
-import { keepLabelsFitted } from "./label_fit.js";
+import { keepCaptionsFitted } from "./caption_fit.js";
 import { watchHints } from "./hints.js";
 import { loadCalculation } from "./calculation_loader.js";
 import { followDecimalSeparator } from "./decimal_separator.js";
@@ -20,11 +20,11 @@ const byId = (id) => document.getElementById(id);
 const fieldIds = byId("Form1").dataset.fields.split(" ");
 const fieldTexts = () => fieldIds.map((id) => byId(id).value);
 
-keepLabelsFitted();
+keepCaptionsFitted();
 watchHints();
 
 // The calculation, once loaded, uses the browser's decimal separator.
-const calculationLoaded = loadCalculation(followDecimalSeparator);
+const { calculation: calculationLoaded, fetched } = loadCalculation(followDecimalSeparator);
 // A command that needs the calculation waits for it, as the one command running.
 const withCalculation = (run) => command(async () => run(await calculationLoaded));
 
@@ -44,4 +44,4 @@ byId("Button4").addEventListener("click", withCalculation((calculation) => showB
 document.documentElement.dataset.ready = "";
 
 // The offline copy, once the calculation is there too.
-keepForOffline(calculationLoaded);
+keepForOffline(calculationLoaded, [fetched]);

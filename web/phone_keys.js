@@ -10,10 +10,11 @@ const readingOrder = document.getElementById("Form1").dataset.readingOrder.split
 const fields = readingOrder.map((id) => document.getElementById(id));
 const validate = document.getElementById("Button2");
 
+// Set as the attribute: not every engine has the element's property for it.
 function labelEnterKeys() {
   fields.forEach((field, i) => {
     if (!narrowScreen.matches) field.removeAttribute("enterkeyhint");
-    else field.enterKeyHint = i < fields.length - 1 ? "next" : "go";
+    else field.setAttribute("enterkeyhint", i < fields.length - 1 ? "next" : "go");
   });
 }
 

@@ -2,7 +2,7 @@
 // The web edition at the window's size, served from 127.0.0.1: the window's
 // layout and texts, the commands and their boxes, the keyboard, a hint's
 // timing on the browser's timers, the offline reload and axe-core's audit.
-// Usage: node browser_test.mjs <site folder> <chromium|firefox> [part of a test's name]
+// Usage: node browser_test.mjs <site folder> <chromium|firefox|webkit> [part of a test's name]
 import assert from "node:assert/strict";
 import { cp, mkdtemp, readFile, readdir, rm, utimes, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startServer } from "./static_server.mjs";
 import {
-  closeBox, focused, logLines, logText, openBox, openPage, runSuite, setField, test, value,
+  closeBox, desktopViewport, focused, logLines, logText, openBox, openPage, runSuite, setField, test, value,
 } from "./harness.mjs";
 import { accessibleTexts, design, layout } from "./window_design.mjs";
 import { goldenLines } from "../golden/golden.mjs";
@@ -62,7 +62,8 @@ test("the page has the window's controls, places, sizes, captions, texts, fonts 
     assert.deepEqual([on.width, on.height], [box.width, box.height], `${name} size`);
     if (name.startsWith("Button")) {
       assert.equal(on.caption, control.caption, `${name} caption`);
-      assert.equal(on.fontPixels, layout.defaultFontPixels, `${name} font`);
+      // A stand-in font may only shrink the caption, to keep within the button.
+      assert.ok(on.fontPixels <= layout.defaultFontPixels, `${name} font`);
     } else {
       assert.equal(on.text, control.text, `${name} initial text`);
       assert.equal(on.fontPixels, control.fontPixels, `${name} font`);
@@ -92,6 +93,100 @@ test("the page has the window's controls, places, sizes, captions, texts, fonts 
   assert.equal(log.text, `${memo.firstLine}\n\n`);
   assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
 });
+
+// Where each caption's letters are drawn and where they may go: a button's
+// inside its border and padding, a label's within its design width (on a
+// narrow screen, within its own box, which the layout keeps on the screen),
+// the group box's within the box's frame. Blanks are not drawn: a wrapped
+// line's last ones may hang past the edge. A caption is also measured a pixel
+// larger, blanks and all as the window sizes a label, where one shrunk should
+// no longer fit.
+const captionPlaces = (page) => page.evaluate(() => {
+  const narrow = matchMedia(document.getElementById("Form1").dataset.narrowScreen).matches;
+  const inside = (element) => {
+    const box = element.getBoundingClientRect();
+    const style = getComputedStyle(element);
+    return {
+      left: box.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft),
+      right: box.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight),
+    };
+  };
+  const room = (element) => {
+    if (element.matches("legend")) return inside(element.parentElement);
+    if (!element.matches(".label") || narrow) return inside(element);
+    const { left } = element.getBoundingClientRect();
+    return { left, right: left + parseFloat(getComputedStyle(element).getPropertyValue("--width")) };
+  };
+  const range = document.createRange();
+  const letters = (element) => {
+    const text = element.firstChild;
+    const drawn = Array.from(text.data, (letter, at) => {
+      if (/\s/.test(letter)) return null;
+      range.setStart(text, at);
+      range.setEnd(text, at + 1);
+      return range.getBoundingClientRect();
+    }).filter(Boolean);
+    return { left: Math.min(...drawn.map(({ left }) => left)), right: Math.max(...drawn.map(({ right }) => right)) };
+  };
+  const width = (element) => {
+    range.selectNodeContents(element);
+    return range.getBoundingClientRect().width;
+  };
+  return Array.from(document.querySelectorAll("#Form1 > .label, #Form1 > button, #GroupBox1 legend"), (element) => {
+    const fontPixels = parseFloat(getComputedStyle(element).fontSize);
+    const [drawn, box] = [letters(element), room(element)];
+    const fits = drawn.left >= box.left - 0.5 && drawn.right <= box.right + 0.5 && box.right <= innerWidth;
+    const fitted = element.style.fontSize;
+    element.style.fontSize = `${fontPixels + 1}px`;
+    const fitsOneLarger = width(element) <= box.right - box.left;
+    element.style.fontSize = fitted;
+    return { id: element.id || "GroupBox1's caption", fontPixels, fits, drawn, box, fitsOneLarger };
+  });
+});
+
+// A face wider than any the page names, as a device's own may be: the page's
+// stand-in with its letters spread, from a style sheet beside the edition's
+// (its policy takes styles from its own origin only).
+async function widerFacePages(site) {
+  const page = (await readFile(join(site, "index.html"), "utf8"))
+    .replace('<script type="module"', '<link rel="stylesheet" href="wider_face.css">\n<script type="module"');
+  return {
+    "/wider_face.html": page,
+    "/wider_face.css": '#Form1, #Form1 * { font-family: "DejaVu Sans", sans-serif !important; letter-spacing: 0.12em !important; }',
+  };
+}
+
+const designPixels = (id) => layout.controls[id]?.fontPixels ?? layout.defaultFontPixels;
+const phoneViewport = { width: 320, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+for (const face of ["the design's faces or their stand-ins", "a wider face"]) {
+  for (const [width, viewport] of [["the window's width", desktopViewport], ["a phone's width", phoneViewport]]) {
+    test(`in ${face} at ${width}, every button's, label's and the group box's caption keeps within its box, shrunk no more than it must`,
+      async ({ browser, url, server }) => {
+        const wider = face === "a wider face";
+        const host = wider ? await startServer(server.site, await widerFacePages(server.site)) : null;
+        try {
+          const page = await openPage(browser, wider ? `${host.url}wider_face.html` : url, viewport);
+          await page.evaluate(() => document.fonts.ready);
+          const captions = await captionPlaces(page);
+          assert.deepEqual(captions.map(({ id }) => id).sort(),
+            [...design.labels, ...design.buttons].map(({ name }) => name).concat("GroupBox1's caption").sort());
+          for (const caption of captions) {
+            assert.ok(caption.fits, `${caption.id}'s caption runs out of its box: ${JSON.stringify(caption)}`);
+            if (caption.fontPixels < designPixels(caption.id)) {
+              assert.ok(!caption.fitsOneLarger, `${caption.id} shrunk further than it must: ${JSON.stringify(caption)}`);
+            }
+          }
+          if (wider && viewport === desktopViewport) {
+            assert.ok(captions.some(({ id, fontPixels }) => id.startsWith("Button") && fontPixels < designPixels(id)),
+              "the wider face makes a button's caption shrink");
+          }
+          await page.close();
+        } finally {
+          await host?.stop();
+        }
+      });
+  }
+}
 
 test("every field, button and the log has the desktop's accessible name and description", async ({ page }) => {
   for (const [name, expected] of Object.entries(accessibleTexts)) {
@@ -212,12 +307,18 @@ for (const [field, typed] of [["Edit6", "abc"], ["Edit2", ""], ["Edit4", "1\u000
   });
 }
 
-test("ten million characters in a field: a count's error report names them all, a symbol is passed over, and the page goes on",
+test("ten million characters in a field, or as many as it keeps: a count's error report names them all, a symbol is passed over, and the page goes on",
   async ({ page }) => {
     const length = 10_000_000;
-    const fill = (id, character) => page.$eval(`#${id}`, (field, text, times) => { field.value = text.repeat(times); },
-      character, length);
-    await fill("Edit6", "7");
+    // Gives what the field keeps: WebKit keeps the first 524,288 characters of
+    // a field's value, the other engines all of it. The page must pass on
+    // whatever the field holds, whole.
+    const fill = (id, character) => page.$eval(`#${id}`, (field, text, times) => {
+      field.value = text.repeat(times);
+      return field.value.length;
+    }, character, length);
+    const kept = await fill("Edit6", "7");
+    assert.ok(kept >= 524_288, `the field kept ${kept} characters`);
     await page.click("#Button2");
     await page.waitForSelector("#MessageBox[open]");
     const shown = await page.$eval("#MessageText", (text) => {
@@ -229,14 +330,14 @@ test("ten million characters in a field: a count's error report names them all, 
       };
     });
     assert.deepEqual(shown, {
-      length: length + 32, ends: ["'77", "7' is not a valid integer value."], sevens: true, fitsTheScreen: true,
+      length: kept + 32, ends: ["'77", "7' is not a valid integer value."], sevens: true, fitsTheScreen: true,
     });
     await closeBox(page);
     await setField(page, "Edit6", "4");
-    await fill("Edit1", "C");
+    const keptSymbol = await fill("Edit1", "C");
     await page.click("#Button2");
     await page.waitForFunction(() => document.getElementById("Edit9").value === "186,1");
-    assert.equal((await value(page, "Edit1")).length, length);
+    assert.equal((await value(page, "Edit1")).length, keptSymbol);
   });
 
 test("a count times the multiplier beyond 32 bits: \"attention erreur\", shown before the rest of the run",
@@ -380,7 +481,7 @@ test("the page takes input before the calculation has loaded; VALIDER pressed th
       await page.setRequestInterception(true);
       const held = [];
       page.on("request", (request) => {
-        if (/masse_molaire\.(js|wasm)$/.test(request.url())) held.push(request);
+        if (/masse_molaire\.(js|wasm)(\?|$)/.test(request.url())) held.push(request);
         else request.continue();
       });
       // The held files would keep the load event from ever coming.
@@ -400,7 +501,8 @@ test("the page takes input before the calculation has loaded; VALIDER pressed th
     } finally {
       await context.close();
     }
-  });
+  // WebKit's classic WebDriver cannot hold a request.
+  }, { browsers: ["chromium", "firefox"] });
 
 test("after one visit the page opens and computes with the network cut", async ({ browser, url, server }) => {
   const page = await openPage(browser, url);
@@ -417,6 +519,57 @@ test("after one visit the page opens and computes with the network cut", async (
   }
   await page.close();
 });
+
+// Counted at the server: a browser that did not take up a preload, or a
+// service worker filling its copy from the host, would ask for a file again.
+// The server's new port is an origin the browser has nothing of; the page is
+// opened in a private context (in WebKit, a private window of its own browser).
+// WebKit gives a private window's worker no HTTP cache: it must ask again for
+// what the page loaded as its document, script or style sheet (the
+// calculation's glue among them), which cannot be handed over; the
+// WebAssembly, which the page fetches itself and leaves to the worker, only
+// once.
+test("a first visit in a fresh private profile transfers each file once, the calculation's asked for once, the offline copy included",
+  async ({ browser, browserName, server }) => {
+    const transfersAllowed = (address) =>
+      browserName === "webkit" && !address.startsWith("/masse_molaire.wasm") ? 2 : 1;
+    const answered = [];
+    const host = await startServer(server.site, {}, 0, undefined,
+      { onAnswered: (address, status) => answered.push({ address, status }) });
+    const context = await browser.createBrowserContext?.();
+    try {
+      const page = await openPage(context ?? browser, host.url);
+      await page.waitForSelector("html[data-calculation-loaded]");
+      const kept = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        // Once the worker runs, its cache is the only one: the copies the page
+        // left it are dropped.
+        while ((await caches.keys()).length > 1) await new Promise((resolve) => setTimeout(resolve, 50));
+        const copies = await Promise.all((await caches.keys()).map((name) => caches.open(name)));
+        const requests = (await Promise.all(copies.map((copy) => copy.keys()))).flat();
+        return Promise.all(requests.map(async (request) =>
+          [new URL(request.url).pathname, (await (await caches.match(request)).arrayBuffer()).byteLength]));
+      });
+      const calculation = ["/masse_molaire.js", "/masse_molaire.wasm"];
+      for (const file of calculation) {
+        const asked = answered.filter(({ address }) => address.split("?")[0] === file);
+        assert.ok(asked.length >= 1 && asked.length <= transfersAllowed(file) && asked.every(({ status }) => status === 200),
+          `${file}: ${JSON.stringify(asked)}`);
+        assert.ok(asked[0].address.includes("?v="), `${file} is named with its version`);
+        const bytes = (await readFile(join(server.site, file))).length;
+        assert.deepEqual(kept.filter(([path]) => path === file), [[file, bytes]], `${file} kept whole offline`);
+      }
+      for (const { address } of answered) {
+        const transfers = answered.filter((other) => other.address === address && other.status === 200);
+        assert.ok(transfers.length <= transfersAllowed(address), `${address} transferred ${transfers.length} times`);
+      }
+      assert.ok(answered.every(({ status }) => status === 200 || status === 304), JSON.stringify(answered));
+      await page.close();
+    } finally {
+      await context?.close();
+      await host.stop();
+    }
+  });
 
 // A copy of the site that the test can turn into a "new build": a changed page,
 // a changed script under a new version, and a service worker with a new cache

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Debian's Chromium and Firefox ESR, headless, started for a test that needs no
-// network beyond 127.0.0.1 and leaves nothing behind. Puppeteer drives
-// Chromium through its DevTools protocol and Firefox through WebDriver BiDi.
+// Debian's Chromium and Firefox ESR, headless, and WebKitGTK, started for a
+// test that needs no network beyond 127.0.0.1 and leaves nothing behind.
+// Puppeteer drives Chromium through its DevTools protocol and Firefox through
+// WebDriver BiDi; webkit.mjs drives WebKit through classic WebDriver.
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { launchWebKit } from "./webkit.mjs";
 
-export const browserNames = ["chromium", "firefox"];
+export const browserNames = ["chromium", "firefox", "webkit"];
 
 function chromiumOptions(language, profile) {
   const args = [
@@ -46,8 +48,9 @@ function firefoxOptions(language, profile) {
   };
 }
 
-// name: "chromium" or "firefox".
+// name: one of browserNames.
 export async function launchBrowser(name, language) {
+  if (name === "webkit") return launchWebKit(language);
   const profile = await mkdtemp(join(tmpdir(), `masse-molaire-${name}-`));
   const options = name === "firefox" ? firefoxOptions(language, profile) : chromiumOptions(language, profile);
   const browser = await puppeteer.launch({ headless: true, ...options });

@@ -4,7 +4,7 @@
 // each test a fresh page in one browser. No page may log an error to the
 // console or see a request fail.
 // A suite file registers its tests with `test` and ends with `await runSuite()`;
-// it is run as: node <suite> <site folder> <chromium|firefox> [part of a test's name]
+// it is run as: node <suite> <site folder> <chromium|firefox|webkit> [part of a test's name]
 import { startServer } from "./static_server.mjs";
 import { launchBrowser } from "./browsers.mjs";
 
@@ -99,6 +99,8 @@ export async function runSuite() {
       const before = problems.length;
       try {
         await run({ browser, browserName, page, url, server: serverControl });
+        // WebKit's page hands its events over with its scripts' results: the last of them now.
+        await page.takeEvents?.();
         if (problems.length > before) throw new Error(problems.slice(before).join("\n"));
         console.log(`ok   ${name}`);
       } catch (error) {

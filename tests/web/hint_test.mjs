@@ -2,7 +2,7 @@
 // The hint cases the window shares (tests/hints/cases.json), run on the page
 // at the window's size, with the page's timers on a clock that moves only
 // when a case lets time pass.
-// Usage: node hint_test.mjs <site folder> <chromium|firefox> [part of a test's name]
+// Usage: node hint_test.mjs <site folder> <chromium|firefox|webkit> [part of a test's name]
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { runSuite, sleep, test } from "./harness.mjs";

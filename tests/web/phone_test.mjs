@@ -5,7 +5,7 @@
 // sideways scrolling, the formula still written as one, a calculation by
 // touch, the keyboard a phone shows and its Enter key, dark and high-contrast
 // colours, and axe-core's audit in every state.
-// Usage: node phone_test.mjs <site folder> <chromium|firefox> [part of a test's name]
+// Usage: node phone_test.mjs <site folder> <chromium|firefox|webkit> [part of a test's name]
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
@@ -310,6 +310,18 @@ const colourChecks = ({ controls, labels }) => {
     stopIcon: Math.max(text(icon, "::before"), edge(icon)),
   };
 };
+
+// Read in every browser, whose own themes give the system colours: white in
+// some, where the frames would vanish.
+test("in the light scheme the log's border and the group box's groove are drawn in one grey that stands out from the page",
+  async ({ page }) => {
+    const frames = ["Memo1", "GroupBox1"];
+    const colours = await page.evaluate((ids) => ids.flatMap((id) => ["Top", "Right", "Bottom", "Left"]
+      .map((side) => getComputedStyle(document.getElementById(id))[`border${side}Color`])), frames);
+    assert.equal(new Set(colours).size, 1, `the frames' colours: ${colours}`);
+    const seen = await page.evaluate(colourChecks, { controls: selector(controlIds), labels: selector(labelIds) });
+    for (const id of frames) assert.ok(seen.edges[id] >= 3, `${id}'s edge (${colours[0]}): contrast ${seen.edges[id]}`);
+  });
 
 const schemes = [
   { name: "dark mode", features: [{ name: "prefers-color-scheme", value: "dark" }] },

@@ -19,9 +19,12 @@ const types = {
 // Serves root; extraPages maps a path to the text of a file served from memory,
 // typed by its extension (a page without one);
 // onServed, if given, hears of every file served with its bytes; gzip sends
-// what a client accepts compressed as most hosts do.
-export async function startServer(root, extraPages = {}, port = 0, onServed = () => {}, { gzip = false } = {}) {
+// what a client accepts compressed as most hosts do; onAnswered hears of every
+// request answered, with its address as asked (path and query) and its status.
+export async function startServer(root, extraPages = {}, port = 0, onServed = () => {},
+  { gzip = false, onAnswered = () => {} } = {}) {
   const server = createServer(async (request, response) => {
+    response.on("finish", () => onAnswered(request.url, response.statusCode));
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     if (path in extraPages) {
       response.writeHead(200, { "Content-Type": types[extname(path)] ?? types[".html"] });
