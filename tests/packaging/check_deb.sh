@@ -23,14 +23,15 @@ expect_in_field() {
   local field=$1 needed
   shift
   for needed in "$@"; do
-    field_packages "$field" | grep -qx -- "$needed" || fail "$field does not name $needed: $(dpkg-deb -f "$package" "$field")"
+    field_packages "$field" | grep -qxE -- "$needed" || fail "$field does not name $needed: $(dpkg-deb -f "$package" "$field")"
   done
 }
 # Qt links in its libraries, found from the program's symbols, and loads its
 # platform plugins at run time; the window asks for the DejaVu faces by name.
 # Qt's Wayland plugin is recommended: without it Wayland desktops still run
-# the program through XWayland.
-expect_in_field Depends libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core
+# the program through XWayland. (Each name is an extended regular expression:
+# Debian 13 and later name Qt's core library for its 64-bit time.)
+expect_in_field Depends 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core
 expect_in_field Recommends qt6-wayland
 
 # Every dependency must be installable here: apt answers from the archive and

@@ -77,11 +77,12 @@ def main(program_path):
     # The accessibility bus of the session bus given, never a desktop's own
     # that the caller's environment may name.
     os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-    # What a screen reader does when it starts: the toolkits then open their
-    # bridges to the accessibility bus.
+    # What assistive technology does when it starts: the toolkits then open
+    # their bridges to the accessibility bus. IsEnabled, which every
+    # at-spi2-core has (newer ones dropped ScreenReaderEnabled).
     Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
         "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-        GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+        GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
         None, Gio.DBusCallFlags.NONE, 5000, None)
     Atspi.init()
     listener = Atspi.EventListener.new(lambda event: heard.append((event.any_data, event.detail1)))
