@@ -14,7 +14,7 @@
 // WebAssembly's address and an unread copy of its answer, for the offline
 // copy (offline.js).
 const glue = document.querySelector('link[rel="modulepreload"]').href;
-const code = document.querySelector("script[data-calculation]").dataset.calculation;
+const code = new URL(document.querySelector("script[data-calculation]").dataset.calculation, document.baseURI).href;
 
 export function loadCalculation(prepare) {
   const answer = fetch(code).then((response) => {
@@ -37,5 +37,5 @@ export function loadCalculation(prepare) {
       document.documentElement.dataset.calculationLoaded = "";
       return loaded;
     });
-  return { calculation, fetched: answer.then((response) => [new URL(code, document.baseURI).href, response]) };
+  return { calculation, fetched: answer.then((response) => [code, response]) };
 }

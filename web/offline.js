@@ -3,16 +3,17 @@
 // registered once `after` settles, so that filling the offline cache does not
 // slow the first visit.
 //
-// On a first visit the page first leaves the worker its copies of the files it
-// fetched itself (`fetched`: promises of [address, unread answer]): a worker
+// On a first visit the page first leaves the worker its copy of the file it
+// fetched itself (`fetched`: a promise of [address, unread answer]): a worker
 // with no HTTP cache of its own, as in WebKit's private windows, would
-// otherwise fetch them a second time. The worker takes them from any cache,
+// otherwise fetch it a second time. The worker takes it from any cache,
 // and drops every cache but its own once it runs.
 const PageCopies = "masse-molaire-page-copies";
 
 async function leaveCopies(fetched) {
   const copies = await caches.open(PageCopies);
-  await Promise.all(fetched.map((file) => file.then(([address, answer]) => copies.put(address, answer))));
+  const [address, answer] = await fetched;
+  await copies.put(address, answer);
 }
 
 export function keepForOffline(after, fetched) {

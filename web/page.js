@@ -44,4 +44,4 @@ byId("Button4").addEventListener("click", withCalculation((calculation) => showB
 document.documentElement.dataset.ready = "";
 
 // The offline copy, once the calculation is there too.
-keepForOffline(calculationLoaded, [fetched]);
+keepForOffline(calculationLoaded, fetched);
