@@ -504,20 +504,27 @@ test("the page takes input before the calculation has loaded; VALIDER pressed th
   // WebKit's classic WebDriver cannot hold a request.
   }, { browsers: ["chromium", "firefox"] });
 
+// A context of its own: in WebKit, a window closed while its page was
+// registering the service worker (as an earlier test's may be) leaves the
+// registration installing for good; nothing a page asks of it afterwards
+// (update, unregister, register) ends before the browser restarts.
 test("after one visit the page opens and computes with the network cut", async ({ browser, url, server }) => {
-  const page = await openPage(browser, url);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await server.stop();
+  const context = await browser.createBrowserContext();
   try {
-    await page.reload();
-    await page.waitForSelector("html[data-ready]");
-    await page.click("#Button2");
-    assert.equal(await value(page, "Edit9"), "249,7");
+    const page = await openPage(context, url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await server.stop();
+    try {
+      await page.reload();
+      await page.waitForSelector("html[data-ready]");
+      await page.click("#Button2");
+      assert.equal(await value(page, "Edit9"), "249,7");
+    } finally {
+      await server.restart();
+    }
   } finally {
-    await server.restart();
+    await context.close();
   }
-  await page.close();
 });
 
 // Counted at the server: a browser that did not take up a preload, or a
