@@ -3,7 +3,8 @@
 // starts when and what each of the four buttons does.
 import { keepCaptionsFitted } from "./caption_fit.js";
 import { watchHints } from "./hints.js";
-import { loadCalculation } from "./calculation_loader.js";
+import { calculationLoader } from "./calculation_loader.js";
+import { loadFailureText } from "./load_failure.js";
 import { followDecimalSeparator } from "./decimal_separator.js";
 import { command } from "./command_gate.js";
 import { playBack } from "./step_playback.js";
@@ -24,9 +25,20 @@ keepCaptionsFitted();
 watchHints();
 
 // The calculation, once loaded, uses the browser's decimal separator.
-const { calculation: calculationLoaded, fetched } = loadCalculation(followDecimalSeparator);
-// A command that needs the calculation waits for it, as the one command running.
-const withCalculation = (run) => command(async () => run(await calculationLoaded));
+const calculationLoad = calculationLoader(followDecimalSeparator);
+// A command that needs the calculation waits for it, as the one command
+// running; when it cannot be loaded, the box says why, and the next press
+// tries again.
+const withCalculation = (run) => command(async () => {
+  let calculation;
+  try {
+    calculation = await calculationLoad.calculation();
+  } catch (failure) {
+    await showBox(loadFailureText(failure), true);
+    return;
+  }
+  await run(calculation);
+});
 
 // "commencer un calcul de masse molaire"
 byId("Button1").addEventListener("click",
@@ -44,4 +56,4 @@ byId("Button4").addEventListener("click", withCalculation((calculation) => showB
 document.documentElement.dataset.ready = "";
 
 // The offline copy, once the calculation is there too.
-keepForOffline(calculationLoaded, fetched);
+keepForOffline(calculationLoad.loaded);
