@@ -53,6 +53,8 @@ byId("Button2").addEventListener("click", withCalculation(async (calculation) =>
 byId("Button3").addEventListener("click", command(quit));
 // "à propos"
 byId("Button4").addEventListener("click", withCalculation((calculation) => showBox(calculation.aboutText(), false)));
+// The script runs: the notice that it could not is not to be shown.
+byId("NotStarted").remove();
 document.documentElement.dataset.ready = "";
 
 // The offline copy, once the calculation is there too.
