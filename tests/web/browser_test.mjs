@@ -9,6 +9,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startServer } from "./static_server.mjs";
+import { registerHostConditions } from "./host_conditions.mjs";
 import {
   closeBox, desktopViewport, focused, logLines, logText, openBox, openPage, runSuite, setField, test, value,
 } from "./harness.mjs";
@@ -643,5 +644,7 @@ test("a new build reaches a returning visitor at the first visit, and works offl
       await copy.remove();
     }
   });
+
+registerHostConditions("at the window's width", desktopViewport);
 
 await runSuite();

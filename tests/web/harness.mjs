@@ -24,7 +24,9 @@ export function watch(page) {
 
 export const desktopViewport = { width: 800, height: 650 };
 
-export async function openPage(browser, url, viewport = desktopViewport) {
+// started: whether to wait for the page's script to have started; before, if
+// given, is called with the page before it goes to url.
+export async function openPage(browser, url, viewport = desktopViewport, { started = true, before } = {}) {
   const page = await browser.newPage();
   watch(page);
   // What the page's Content-Security-Policy refuses is an error, in any browser.
@@ -33,8 +35,9 @@ export async function openPage(browser, url, viewport = desktopViewport) {
       console.error(`refused by the Content-Security-Policy: ${event.violatedDirective} ${event.blockedURI}`));
   });
   await page.setViewport(viewport);
+  await before?.(page);
   await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
+  if (started) await page.waitForSelector("html[data-ready]");
   return page;
 }
 
@@ -74,7 +77,9 @@ const tests = [];
 // options.browsers: the browsers the test runs in, where one lacks what it needs.
 export const test = (name, run, options = {}) => tests.push({ name, run, ...options });
 
-// Runs the registered tests; each gets { browser, browserName, page, url, server }.
+// Runs the registered tests; each gets { browser, browserName, page, url,
+// server, tolerate }: tolerate(pattern) lets through, for the rest of the
+// test, each problem whose text matches pattern, as one the test provokes.
 export async function runSuite() {
   const [site, browserName, only = ""] = process.argv.slice(2);
   let failures = 0;
@@ -97,11 +102,14 @@ export async function runSuite() {
       const { browser } = browsers[language];
       const page = await openPage(browser, url);
       const before = problems.length;
+      const tolerated = [];
+      const tolerate = (pattern) => tolerated.push(pattern);
       try {
-        await run({ browser, browserName, page, url, server: serverControl });
+        await run({ browser, browserName, page, url, server: serverControl, tolerate });
         // WebKit's page hands its events over with its scripts' results: the last of them now.
         await page.takeEvents?.();
-        if (problems.length > before) throw new Error(problems.slice(before).join("\n"));
+        const unexpected = problems.slice(before).filter((problem) => !tolerated.some((pattern) => pattern.test(problem)));
+        if (unexpected.length > 0) throw new Error(unexpected.join("\n"));
         console.log(`ok   ${name}`);
       } catch (error) {
         ++failures;

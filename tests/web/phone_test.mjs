@@ -15,6 +15,7 @@ import {
   closeBox, desktopViewport, focused, logLines, openBox, openPage, runSuite, setField, test, value,
 } from "./harness.mjs";
 import { design } from "./window_design.mjs";
+import { registerHostConditions } from "./host_conditions.mjs";
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -390,5 +391,7 @@ for (const { name: size, viewport } of auditSizes) {
       }, features.length > 0 ? { browsers: ["chromium"] } : {});
   }
 }
+
+registerHostConditions(`on ${phones[0].name}`, phones[0].viewport);
 
 await runSuite();

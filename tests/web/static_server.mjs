@@ -21,13 +21,40 @@ const types = {
 // onServed, if given, hears of every file served with its bytes; gzip sends
 // what a client accepts compressed as most hosts do; onAnswered hears of every
 // request answered, with its address as asked (path and query) and its status.
+// host plays a school's host, read at each request, so that a test can mend
+// it between two: `folder`, the folder the files are served from ("/" unless
+// given); `headers`, added to every answer; `types`, the types it gives by
+// extension, in place of the usual ones; `answers`, what it does for a file
+// named there instead of serving it: an HTTP status, "cut" (the connection
+// drops) or a function called with the response, which answers as it likes.
 export async function startServer(root, extraPages = {}, port = 0, onServed = () => {},
-  { gzip = false, onAnswered = () => {} } = {}) {
+  { gzip = false, onAnswered = () => {}, host = {} } = {}) {
   const server = createServer(async (request, response) => {
     response.on("finish", () => onAnswered(request.url, response.statusCode));
-    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    const { folder = "/", headers = {}, answers = {} } = host;
+    for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
+    const typeOf = (path) => host.types?.[extname(path)] ?? types[extname(path)];
+    const asked = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    if (!asked.startsWith(folder)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const path = `/${asked.slice(folder.length)}`;
+    const answer = answers[path.slice(1)];
+    if (answer === "cut") {
+      request.socket.destroy();
+      return;
+    }
+    if (typeof answer === "number") {
+      response.writeHead(answer).end();
+      return;
+    }
+    if (typeof answer === "function") {
+      answer(response);
+      return;
+    }
     if (path in extraPages) {
-      response.writeHead(200, { "Content-Type": types[extname(path)] ?? types[".html"] });
+      response.writeHead(200, { "Content-Type": typeOf(path) ?? types[".html"] });
       response.end(extraPages[path]);
       return;
     }
@@ -46,7 +73,7 @@ export async function startServer(root, extraPages = {}, port = 0, onServed = ()
       const body = await readFile(file);
       const compress = gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && extname(file) !== ".png";
       response.writeHead(200, {
-        "Content-Type": types[extname(file)] ?? "application/octet-stream",
+        "Content-Type": typeOf(file) ?? "application/octet-stream",
         "Last-Modified": modified,
         ...(compress ? { "Content-Encoding": "gzip", Vary: "Accept-Encoding" } : {}),
       });
