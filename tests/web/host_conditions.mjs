@@ -129,11 +129,16 @@ async function until(page, check, what) {
   }
 }
 
-// A test in a page of its own on `host`, the host stopped whatever happens.
-async function onHost(host, visit) {
+// A visit to `host` in a browser context of its own, closed with the host
+// whatever happens: in WebKit, a window closed while its page registers the
+// service worker leaves that origin's registration stuck for the browser's
+// life, and a later host may be given the same port.
+async function onHost(browser, host, visit) {
+  const context = await browser.createBrowserContext();
   try {
-    await visit();
+    await visit(context);
   } finally {
+    await context.close();
     await host.stop();
   }
 }
@@ -158,12 +163,11 @@ export function registerHostConditions(where, viewport) {
           };
           requestAnimationFrame(look);
         });
-        await onHost(host, async () => {
-          const page = await openPage(browser, host.url, viewport, { before: watchNotice });
+        await onHost(browser, host, async (context) => {
+          const page = await openPage(context, host.url, viewport, { before: watchNotice });
           await computes(page);
           assert.equal(await page.$("#NotStarted"), null, "the started script has removed the notice");
           if (watchNotice) assert.equal(await page.evaluate(() => window.noticeShown), false, "the notice showed");
-          await page.close();
         });
       });
   }
@@ -176,8 +180,8 @@ export function registerHostConditions(where, viewport) {
         if (failure.tolerated) tolerate(failure.tolerated);
         const pages = failure.withPages ? await failure.withPages(server.site) : {};
         const host = await schoolHost(server.site, { ...failure, pages });
-        await onHost(host, async () => {
-          const page = await openPage(browser, host.url, viewport);
+        await onHost(browser, host, async (context) => {
+          const page = await openPage(context, host.url, viewport);
           const typed = await fieldTexts(page);
           for (const button of ["Button2", "Button1", "Button4"]) {
             await press(page, button);
@@ -194,7 +198,6 @@ export function registerHostConditions(where, viewport) {
           }
           await computes(page);
           if (!failure.reload) assert.equal(await page.evaluate(() => window.sameVisit), true, "the page was not reloaded");
-          await page.close();
         });
       });
   }
@@ -204,8 +207,8 @@ export function registerHostConditions(where, viewport) {
       tolerate(provoked([code]));
       const held = [];
       const host = await schoolHost(server.site, { answers: { [code]: (response) => held.push(response) } });
-      await onHost(host, async () => {
-        const page = await openPage(browser, host.url, viewport);
+      await onHost(browser, host, async (context) => {
+        const page = await openPage(context, host.url, viewport);
         await page.click("#Button2");
         assert.equal(await page.$eval("#MessageBox", (box) => box.open), false, "no box before the failure");
         while (held.length === 0) await new Promise((resolve) => setTimeout(resolve, 50));
@@ -216,7 +219,6 @@ export function registerHostConditions(where, viewport) {
         await page.evaluate(() => history.pushState(null, "", location.href));
         await page.click("#Button3");
         assert.match(await page.$eval("body", (body) => body.textContent), /vous pouvez fermer cet onglet/);
-        await page.close();
       });
     });
 
@@ -225,8 +227,8 @@ export function registerHostConditions(where, viewport) {
       async ({ browser, server, tolerate }) => {
         if (refusal.tolerated) tolerate(refusal.tolerated);
         const host = await schoolHost(server.site, refusal);
-        await onHost(host, async () => {
-          const page = await openPage(browser, host.url, viewport, { started: false, before: refusal.before });
+        await onHost(browser, host, async (context) => {
+          const page = await openPage(context, host.url, viewport, { started: false, before: refusal.before });
           await until(page, () => getComputedStyle(document.getElementById("NotStarted")).visibility === "visible",
             "the notice");
           const shown = await page.evaluate(() => {
@@ -247,7 +249,6 @@ export function registerHostConditions(where, viewport) {
           await page.reload();
           await page.waitForSelector("html[data-ready]");
           await computes(page);
-          await page.close();
         });
       }, { browsers: refusal.browsers });
   }
