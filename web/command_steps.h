@@ -23,8 +23,8 @@ struct CommandStep {
     bool operator==(const CommandStep&) const = default;
 };
 
-// The texts of Edit1 to Edit12 when the command starts.
-using FieldTexts = std::array<std::string, 12>;
+// The fields' texts, in calc::Field's order, when the command starts.
+using FieldTexts = std::array<std::string, calc::FieldCount>;
 
 using Command = void (*)(calc::CalculationState&, calc::CalculationView&);
 

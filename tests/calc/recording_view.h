@@ -4,20 +4,22 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calc/calculation.h"
+#include "design/window_design.h"
 
 namespace calc::testing {
 
 class RecordingView : public CalculationView {
 public:
-    // The formula the window starts with: Cu S O4 (H2 O)5, and its mass.
+    // The formula the window starts with, as the design gives it: Cu S O4 (H2 O)5, and its mass.
     static RecordingView WithInitialFormula() {
         RecordingView view;
-        view.fields = {"Cu", "1", "S", "1", "O", "4", "H", "2", "249.7", "O", "1", "5"};
+        for (std::size_t i = 0; i < FieldCount; ++i) view.fields[i] = masse::EditLayouts[i].text;
         return view;
     }
 
@@ -36,7 +38,7 @@ public:
     }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
-    std::array<std::string, 12> fields{};
+    std::array<std::string, FieldCount> fields{};
     std::vector<std::string> log;
     std::vector<std::string> messages;
     // When n >= 0, the append after n successful ones throws, once.
