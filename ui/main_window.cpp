@@ -153,7 +153,7 @@ static_assert(std::find(ButtonCommands.bound.begin(), ButtonCommands.bound.end()
 
 }  // namespace
 
-QString AboutText() {
+QString WindowAboutText() {
     return QString::fromStdString(AboutText((CompilerText() + QStringLiteral(" et Qt " QT_VERSION_STR)).toStdString()));
 }
 
@@ -327,7 +327,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    ShowSimpleMessage(AboutText());
+    ShowSimpleMessage(WindowAboutText());
 }
 
 std::string TForm1::FieldText(calc::Field field) const {

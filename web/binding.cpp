@@ -34,7 +34,7 @@ public:
 };
 
 template <void (*Command)(calc::CalculationState&, calc::CalculationView&)>
-val RunCommand(const val& fieldTexts) {
+val RecordedSteps(const val& fieldTexts) {
     FieldTexts fields;
     for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = fieldTexts[i].as<std::string>();
     PageSteps steps;
@@ -46,7 +46,7 @@ void SetDecimalSeparator(const std::string& setting) {
     calc::SetDecimalSeparator(calc::DecimalSeparatorFromSetting(setting));
 }
 
-std::string AboutText() {
+std::string PageAboutText() {
     return masse::AboutText("Emscripten " + std::to_string(__EMSCRIPTEN_major__) + "." +
                             std::to_string(__EMSCRIPTEN_minor__) + "." + std::to_string(__EMSCRIPTEN_tiny__) +
                             " (Clang " + std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) + "." +
@@ -66,8 +66,8 @@ EMSCRIPTEN_BINDINGS(masse_molaire) {
         .field("kind", &CommandStep::kind)
         .field("text", &CommandStep::text)
         .field("field", &CommandStep::field);
-    emscripten::function("resetCalculation", &RunCommand<calc::ResetCalculation>);
-    emscripten::function("runCalculation", &RunCommand<calc::RunCalculation>);
+    emscripten::function("resetCalculation", &RecordedSteps<calc::ResetCalculation>);
+    emscripten::function("runCalculation", &RecordedSteps<calc::RunCalculation>);
     emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
-    emscripten::function("aboutText", &AboutText);
+    emscripten::function("aboutText", &PageAboutText);
 }

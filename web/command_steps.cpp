@@ -16,9 +16,9 @@ std::string FieldName(calc::Field field) {
     return EditLayouts[static_cast<std::size_t>(field)].name;
 }
 
-class RecordingView final : public calc::CalculationView {
+class StepRecorder final : public calc::CalculationView {
 public:
-    RecordingView(const FieldTexts& fields, StepList& steps) : fields_(fields), steps_(steps) {}
+    StepRecorder(const FieldTexts& fields, StepList& steps) : fields_(fields), steps_(steps) {}
 
     // Nothing on the page can change while a command runs: its boxes are
     // modal, so the copy reads what the page would.
@@ -46,7 +46,7 @@ private:
 }  // namespace
 
 void RecordCommand(Command command, calc::CalculationState& state, const FieldTexts& fields, StepList& steps) {
-    RecordingView view(fields, steps);
+    StepRecorder view(fields, steps);
     try {
         command(state, view);
     } catch (...) {

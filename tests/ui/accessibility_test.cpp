@@ -177,7 +177,7 @@ private slots:
         QTest::addColumn<QString>("text");
         // One row a line: clang-format would break between the strings.
         // clang-format off
-        QTest::newRow("about message") << "Button4" << "" << masse::AboutText();
+        QTest::newRow("about message") << "Button4" << "" << masse::WindowAboutText();
         QTest::newRow("default error report") << "Button2" << "abc" << "'abc' is not a valid integer value.";
         // clang-format on
     }

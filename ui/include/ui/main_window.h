@@ -54,7 +54,7 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
 };
 
-// The about text, with the compiler and Qt this program was built with.
-QString AboutText();
+// The window's about text, with the compiler and Qt this program was built with.
+QString WindowAboutText();
 
 }  // namespace masse
