@@ -28,7 +28,7 @@ fi
 tests/debian/check_copyright.py .
 dsc=$(scripts/debian-source "$out/source")
 version=$(dpkg-parsechangelog -S Version)
-app_id=org.example.MasseMolaire
+app_id=$(design/window_design.py get product.id)
 # Debian's version suffix for a package rebuilt for a stable release, after
 # the release's number.
 declare -A stable_suffix=([trixie]='~deb13u1' [bookworm]='~deb12u1')
