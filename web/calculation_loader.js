@@ -88,10 +88,8 @@ function loadOnce(prepare, again) {
 // gives it: loaded, loading, or loading again after a failure. `loaded`
 // settles with the first load that succeeds, with the WebAssembly's address
 // and an unread copy of its answer, for the offline copy (offline.js).
-// The document's root carries data-calculation-loaded once it has loaded,
-// and data-calculation-failed, with the reason, while the last load failed.
+// The document's root carries data-calculation-loaded once it has loaded.
 export function calculationLoader(prepare) {
-  const root = document.documentElement;
   let current = null;
   let attempts = 0;
   let succeeded;
@@ -99,10 +97,8 @@ export function calculationLoader(prepare) {
   const start = () => {
     const { calculation, fetched } = loadOnce(prepare, attempts++ > 0);
     current = calculation;
-    delete root.dataset.calculationFailed;
-    calculation.then(() => succeeded(fetched), (failure) => {
+    calculation.then(() => succeeded(fetched), () => {
       current = null;
-      root.dataset.calculationFailed = failure.reason;
     });
   };
   start();
