@@ -8,7 +8,7 @@
 
 #include <exception>
 
-#include "design/message_texts.h"
+#include "calc/error_report.h"
 
 namespace masse {
 namespace {
@@ -44,7 +44,7 @@ void RunCommand(const std::function<void()>& command) noexcept {
     try {
         command();
     } catch (...) {
-        ShowErrorReport(QString::fromStdString(CaughtErrorReport()));
+        ShowErrorReport(QString::fromStdString(calc::CaughtErrorReport()));
     }
     commandRunning = false;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "message_boxes.h"
 
-#include "design/message_texts.h"
 #include "design/window_design.h"
 
 #include <QAccessible>

@@ -15,8 +15,8 @@ void InstallMessageBoxAccessibility();
 // screen's width, one "OK" that Enter and Escape press too, centred on the screen.
 void ShowSimpleMessage(const QString& text);
 
-// An error that left a command, its report's text as CaughtErrorReport makes
-// it, in the standard box with the stop icon.
+// An error that left a command, its report's text as calc::CaughtErrorReport
+// makes it, in the standard box with the stop icon.
 void ShowErrorReport(const QString& text);
 
 }  // namespace masse

@@ -2,10 +2,9 @@
 #include "command_steps.h"
 
 #include <cstddef>
-#include <exception>
 #include <utility>
 
-#include "design/message_texts.h"
+#include "calc/error_report.h"
 #include "design/window_design.h"
 
 namespace masse::web {
@@ -50,7 +49,7 @@ void RecordCommand(Command command, calc::CalculationState& state, const FieldTe
     try {
         command(state, view);
     } catch (...) {
-        view.RecordErrorReport(CaughtErrorReport());
+        view.RecordErrorReport(calc::CaughtErrorReport());
     }
 }
 

@@ -41,7 +41,7 @@ protected:
 
 // Runs `command` to its end against a copy of `fields`, adding each step it
 // takes to `steps`. An error that leaves it ends the steps with the box the
-// window shows for it too (CaughtErrorReport, design/message_texts.h); the
+// window shows for it too (calc::CaughtErrorReport, calc/error_report.h); the
 // steps before it stand.
 void RecordCommand(Command command, calc::CalculationState& state, const FieldTexts& fields, StepList& steps);
 

@@ -23,8 +23,8 @@ public:
 // for it (a click, a key, an accessibility action, a queued event). Such a
 // request is ignored, as a modal box ignores input to the other windows.
 // Qt lets no exception cross its event loop, so an error that leaves the
-// command ends here, in the box the page shows for it too (CaughtErrorReport,
-// design/message_texts.h).
+// command ends here, in the box the page shows for it too
+// (calc::CaughtErrorReport, calc/error_report.h).
 void RunCommand(const std::function<void()>& command) noexcept;
 
 }  // namespace masse

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design/message_texts.h"
+#include "calc/error_report.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ void PrintTo(const ErrorReportCase& c, std::ostream* out) {
 class ErrorReportTextTest : public testing::TestWithParam<ErrorReportCase> {};
 
 TEST_P(ErrorReportTextTest, AddsAFullStopAfterCharactersAboveIt) {
-    EXPECT_EQ(masse::ErrorReportText(GetParam().message), GetParam().text);
+    EXPECT_EQ(calc::ErrorReportText(GetParam().message), GetParam().text);
     // A finished text stays as it is.
-    EXPECT_EQ(masse::ErrorReportText(GetParam().text), GetParam().text);
+    EXPECT_EQ(calc::ErrorReportText(GetParam().text), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +60,7 @@ TEST_P(CaughtErrorReportTest, IsTheErrorReportOfTheWholeMessage) {
     try {
         std::rethrow_exception(GetParam().error);
     } catch (...) {
-        EXPECT_EQ(masse::CaughtErrorReport(), GetParam().report);
+        EXPECT_EQ(calc::CaughtErrorReport(), GetParam().report);
     }
 }
 
