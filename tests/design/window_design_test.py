@@ -13,7 +13,9 @@ import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "design"))
-import window_design  # noqa: E402
+from generator import checking, cpp_header, css_style, derived, html_page, manifest, queries, reading  # noqa: E402
+from generator.metainfo import check_metainfo  # noqa: E402
+from generator.refusal import DesignError  # noqa: E402
 
 
 def small_design(**changes):
@@ -37,7 +39,7 @@ class TabPresses(unittest.TestCase):
         ]
         for start, end, presses in cases:
             with self.subTest(start=start, end=end):
-                self.assertEqual(window_design.tab_presses(small_design(), start, end), presses)
+                self.assertEqual(queries.tab_presses(small_design(), start, end), presses)
 
     def test_backwards(self):
         cases = [
@@ -47,11 +49,11 @@ class TabPresses(unittest.TestCase):
         ]
         for start, end, presses in cases:
             with self.subTest(start=start, end=end):
-                self.assertEqual(window_design.tab_presses(small_design(), start, end, backwards=True), presses)
+                self.assertEqual(queries.tab_presses(small_design(), start, end, backwards=True), presses)
 
     def test_a_control_tab_never_reaches(self):
         with self.assertRaises(ValueError):
-            window_design.tab_presses(small_design(), "Button1", "Edit3")
+            queries.tab_presses(small_design(), "Button1", "Edit3")
 
 
 class AccessibleDescription(unittest.TestCase):
@@ -63,7 +65,7 @@ class AccessibleDescription(unittest.TestCase):
         ]
         for control, description in cases:
             with self.subTest(control=control):
-                self.assertEqual(window_design.accessible_description(control), description)
+                self.assertEqual(derived.accessible_description(control), description)
 
 
 class Elements(html.parser.HTMLParser):
@@ -77,14 +79,14 @@ class Elements(html.parser.HTMLParser):
 
 def page_elements(design, shape):
     parser = Elements()
-    parser.feed(window_design.form(design, shape))
+    parser.feed(html_page.form(design, shape))
     return parser.found
 
 
 class Page(unittest.TestCase):
     def setUp(self):
-        self.design = window_design.load()
-        self.shape = window_design.formula_shape()
+        self.design = reading.load()
+        self.shape = reading.formula_shape()
         self.elements = page_elements(self.design, self.shape)
 
     def test_the_controls_come_in_the_tab_order_after_the_labels(self):
@@ -136,11 +138,11 @@ class Page(unittest.TestCase):
 
 class NarrowOrder(unittest.TestCase):
     def setUp(self):
-        self.design = window_design.load()
-        self.shape = window_design.formula_shape()
+        self.design = reading.load()
+        self.shape = reading.formula_shape()
 
     def order(self, shape):
-        return [rule.split("{")[0].lstrip("#") for rule in window_design.narrow_order(self.design, shape)]
+        return [rule.split("{")[0].lstrip("#") for rule in css_style.narrow_order(self.design, shape)]
 
     def test_the_formula_takes_its_place_in_reading_order_with_the_group_on_a_line_of_its_own(self):
         order = self.order(dict(self.shape, firstGroupSlot=2))
@@ -152,7 +154,7 @@ class NarrowOrder(unittest.TestCase):
         self.assertEqual(order[place + 14:], self.design["narrowScreenOrder"][place + 1:])
 
     def test_each_place_is_numbered_once_in_order(self):
-        rules = window_design.narrow_order(self.design, self.shape)
+        rules = css_style.narrow_order(self.design, self.shape)
         self.assertEqual([int(rule.split("order:")[1].rstrip("}")) for rule in rules], list(range(1, len(rules) + 1)))
 
 
@@ -172,7 +174,7 @@ inline constexpr Field Result = Field::F;
 
 class FormulaShape(unittest.TestCase):
     def test_what_the_core_states_is_read(self):
-        self.assertEqual(window_design.formula_shape(SMALL_FORMULA), {
+        self.assertEqual(reading.formula_shape(SMALL_FORMULA), {
             "fields": ["A", "B", "C", "D", "E", "F"],
             "slots": [("A", "B"), ("C", "D")],
             "firstGroupSlot": 1,
@@ -189,11 +191,11 @@ class FormulaShape(unittest.TestCase):
         ]
         for name, source, message in cases:
             with self.subTest(name):
-                with self.assertRaisesRegex(window_design.DesignError, message):
-                    window_design.formula_shape(source)
+                with self.assertRaisesRegex(DesignError, message):
+                    reading.formula_shape(source)
 
     def test_the_core_s_own_statement_is_read_whole(self):
-        shape = window_design.formula_shape()
+        shape = reading.formula_shape()
         self.assertEqual(len(shape["fields"]), len(set(shape["fields"])))
         named = [field for slot in shape["slots"] for field in slot] + [shape["multiplier"], shape["result"]]
         self.assertEqual(sorted(named), sorted(shape["fields"]), "each field has one part in the formula")
@@ -208,11 +210,11 @@ class Refused(unittest.TestCase):
     must name it: the control at fault, or the field no control shows."""
 
     def setUp(self):
-        self.design = window_design.load()
-        self.shape = window_design.formula_shape()
+        self.design = reading.load()
+        self.shape = reading.formula_shape()
 
     def test_the_real_design_passes(self):
-        window_design.check(self.design, self.shape)
+        checking.check(self.design, self.shape)
 
     def test_cases(self):
         def edit(design, name):
@@ -260,21 +262,21 @@ class Refused(unittest.TestCase):
             with self.subTest(name):
                 design = copy.deepcopy(self.design)
                 change(design)
-                with self.assertRaises(window_design.DesignError) as refusal:
-                    window_design.check(design, self.shape)
+                with self.assertRaises(DesignError) as refusal:
+                    checking.check(design, self.shape)
                 self.assertEqual(str(refusal.exception), message)
 
 
 class Header(unittest.TestCase):
     def test_quotes_and_backslashes_are_escaped(self):
-        self.assertEqual(window_design.cpp_string('a"b\\c'), '"a\\"b\\\\c"')
-        self.assertEqual(window_design.cpp_string(None), "nullptr")
+        self.assertEqual(cpp_header.cpp_string('a"b\\c'), '"a\\"b\\\\c"')
+        self.assertEqual(cpp_header.cpp_string(None), "nullptr")
 
     def test_the_edits_come_in_the_fields_order_and_the_buttons_by_their_names(self):
-        design, shape = window_design.load(), window_design.formula_shape()
+        design, shape = reading.load(), reading.formula_shape()
         design["edits"].reverse()
         design["buttons"] = without(design["buttons"], "Button3")
-        header = window_design.header(design, shape)
+        header = cpp_header.header(design, shape)
         edits = [line.split("calc::Field::")[1].split(",")[0] for line in header.splitlines()
                  if line.startswith("    {.field = ")]
         self.assertEqual(edits, shape["fields"])
@@ -284,14 +286,14 @@ class Header(unittest.TestCase):
 
 class ProductFiles(unittest.TestCase):
     def setUp(self):
-        self.design = window_design.load()
+        self.design = reading.load()
         self.design["product"].update(name='Masse "molaire" & co', description="l'élève <écrit>")
 
     def test_the_manifest_takes_the_product_s_texts_and_colours_as_json(self):
         template = '{"name": "@NAME@", "short_name": "@NAME@", "description": "@DESCRIPTION@", ' \
                    '"theme_color": "@THEME_COLOUR@", "background_color": "@BACKGROUND_COLOUR@", "lang": "fr"}'
         product = self.design["product"]
-        self.assertEqual(json.loads(window_design.manifest(self.design, template)), {
+        self.assertEqual(json.loads(manifest.manifest(self.design, template)), {
             "name": product["name"], "short_name": product["name"], "description": product["description"],
             "theme_color": product["themeColour"], "background_color": product["backgroundColour"], "lang": "fr",
         })
@@ -299,7 +301,7 @@ class ProductFiles(unittest.TestCase):
     def test_the_page_takes_the_description_and_theme_colour_as_attributes(self):
         template = '<meta name="description" content="@DESCRIPTION@"><meta name="theme-color" content="@THEME_COLOUR@">'
         parser = Elements()
-        parser.feed(window_design.page(self.design, window_design.formula_shape(), template))
+        parser.feed(html_page.page(self.design, reading.formula_shape(), template))
         self.assertEqual([a["content"] for _, a in parser.found],
                          [self.design["product"]["description"], self.design["product"]["themeColour"]])
 
@@ -310,7 +312,7 @@ class ProductFiles(unittest.TestCase):
             return (f'<component><id>{id_}</id><name>{html.escape(name)}</name><summary>s</summary>'
                     f'<launchable type="desktop-id">{entry}</launchable></component>')
 
-        window_design.check_metainfo(self.design, metainfo(), "m.xml")
+        check_metainfo(self.design, metainfo(), "m.xml")
         cases = [
             ("another id", metainfo(id_="org.example.Other"), "<id> is 'org.example.Other'"),
             ("another name", metainfo(name="Autre"), "<name> is 'Autre'"),
@@ -318,8 +320,8 @@ class ProductFiles(unittest.TestCase):
         ]
         for name, source, message in cases:
             with self.subTest(name):
-                with self.assertRaisesRegex(window_design.DesignError, "^m.xml: " + message):
-                    window_design.check_metainfo(self.design, source, "m.xml")
+                with self.assertRaisesRegex(DesignError, "^m.xml: " + message):
+                    check_metainfo(self.design, source, "m.xml")
 
 
 if __name__ == "__main__":
