@@ -10,8 +10,6 @@
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QStringList>
-
-#include <string_view>
 #endif
 
 namespace masse {
@@ -37,23 +35,6 @@ QAccessibleInterface* MainWindowInterface(const QString& className, QObject* obj
     }
     return new AccessibleMainWindow(static_cast<QWidget*>(object));
 }
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-constexpr const char* LabelCaption(std::string_view name) {
-    for (const LabelLayout& layout : LabelLayouts) {
-        if (layout.name == name) {
-            return layout.caption;
-        }
-    }
-    return nullptr;
-}
-
-// The labels either side of the result field.
-constexpr const char* BeforeResult = LabelCaption("Label2");
-constexpr const char* AfterResult = LabelCaption("Label3");
-static_assert(BeforeResult != nullptr && AfterResult != nullptr,
-              "design/window.json: the result field's labels are Label2 and Label3");
-#endif
 
 }  // namespace
 
@@ -83,7 +64,8 @@ void DescribeForScreenReaders(QWidget& form) {
 void AnnounceResult(QWidget& form, const QString& result) {
     // The caption's run of blanks lines it up on the window; speech has no use for it.
     const QString sentence =
-        QStringList{QString::fromUtf8(BeforeResult), result, QString::fromUtf8(AfterResult)}.join(QLatin1Char(' '));
+        QStringList{QString::fromUtf8(BeforeResultLabel.caption), result, QString::fromUtf8(AfterResultLabel.caption)}
+            .join(QLatin1Char(' '));
     QAccessibleAnnouncementEvent announcement(&form, sentence.simplified());
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announcement);

@@ -160,7 +160,7 @@ QString WindowAboutText() {
 TForm1::TForm1(calc::CalculationState& state, QWidget* parent) : QWidget(parent), state_(state) {
     faces_ = FacesForDesignFonts();
     digitHeight_ = DigitHeight(Face(DesignFont::Default));
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(Utf8(FormName));
     setFont(FontOf(Face(DesignFont::Default), Scaled(DefaultFontPixels)));
 
     setWindowTitle(Utf8(WindowCaption));

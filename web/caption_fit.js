@@ -7,6 +7,7 @@
 // button's past its edge) gets the largest size at which it does not. A
 // narrow screen's layout wraps captions instead, at their full size.
 import { narrowScreen } from "./narrow_screen.js";
+import { form } from "design-controls";
 
 // The width a caption may take: a label's design width, a button's inside its
 // border and padding.
@@ -27,7 +28,7 @@ function captionWidth(element) {
 // all measured, so that each step costs the page one layout, not one per
 // caption.
 function fitCaptions() {
-  const captions = Array.from(document.querySelectorAll("#Form1 > .label, #Form1 > button"));
+  const captions = Array.from(form.querySelectorAll(":scope > .label, :scope > button"));
   for (const caption of captions) caption.style.fontSize = "";
   if (narrowScreen.matches) return;
   const overflowing = [];

@@ -5,7 +5,8 @@
 // background, a control without a hint, the pointer leaving the page, and any
 // key, click or wheel turn hide it at once. A hint that has hidden otherwise
 // comes back after the next move and rest.
-const form = document.getElementById("Form1");
+import { form } from "design-controls";
+
 const HintWakeUpMs = Number(form.dataset.hintWakeUpMs);
 const HintShowMs = Number(form.dataset.hintShowMs);
 const hint = document.getElementById("Hint");

@@ -12,14 +12,13 @@ import { showBox } from "./message_box.js";
 import { announceNewResult } from "./result_announcement.js";
 import { quit } from "./quit.js";
 import { keepForOffline } from "./offline.js";
+import { aboutButton, form, newCalculationButton, quitButton, runButton } from "design-controls";
 // On a narrow screen, a phone's Enter walks the formula; it wires itself.
 import "./phone_keys.js";
 
-const byId = (id) => document.getElementById(id);
-
 // The formula as a command reads it: every field's text, in the core's order.
-const fieldIds = byId("Form1").dataset.fields.split(" ");
-const fieldTexts = () => fieldIds.map((id) => byId(id).value);
+const fields = form.dataset.fields.split(" ").map((id) => document.getElementById(id));
+const fieldTexts = () => fields.map((field) => field.value);
 
 keepCaptionsFitted();
 watchHints();
@@ -40,21 +39,17 @@ const withCalculation = (run) => command(async () => {
   await run(calculation);
 });
 
-// "commencer un calcul de masse molaire"
-byId("Button1").addEventListener("click",
+newCalculationButton.addEventListener("click",
   withCalculation((calculation) => playBack(calculation, calculation.resetCalculation(fieldTexts()))));
-// "VALIDER"
-byId("Button2").addEventListener("click", withCalculation(async (calculation) => {
+runButton.addEventListener("click", withCalculation(async (calculation) => {
   const steps = calculation.runCalculation(fieldTexts());
   await playBack(calculation, steps);
   announceNewResult(calculation, steps);
 }));
-// "Quitter"
-byId("Button3").addEventListener("click", command(quit));
-// "à propos"
-byId("Button4").addEventListener("click", withCalculation((calculation) => showBox(calculation.aboutText(), false)));
+quitButton.addEventListener("click", command(quit));
+aboutButton.addEventListener("click", withCalculation((calculation) => showBox(calculation.aboutText(), false)));
 // The script runs: the notice that it could not is not to be shown.
-byId("NotStarted").remove();
+document.getElementById("NotStarted").remove();
 document.documentElement.dataset.ready = "";
 
 // The offline copy, once the calculation is there too.

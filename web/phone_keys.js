@@ -5,10 +5,9 @@
 // the window's behaviour and presses nothing. The reading order is the
 // formula's, which the page is built with.
 import { narrowScreen } from "./narrow_screen.js";
+import { form, runButton } from "design-controls";
 
-const readingOrder = document.getElementById("Form1").dataset.readingOrder.split(" ");
-const fields = readingOrder.map((id) => document.getElementById(id));
-const validate = document.getElementById("Button2");
+const fields = form.dataset.readingOrder.split(" ").map((id) => document.getElementById(id));
 
 // Set as the attribute: not every engine has the element's property for it.
 function labelEnterKeys() {
@@ -30,8 +29,8 @@ function onEnter(event) {
   }
   // The button takes the focus, which puts the keyboard away and shows the
   // result; a box that opens gives the focus back to it.
-  validate.focus();
-  validate.click();
+  runButton.focus();
+  runButton.click();
 }
 
 labelEnterKeys();

@@ -3,14 +3,15 @@
 generator refuses, naming the control at fault."""
 
 from generator.derived import formula_layout
-from generator.reading import DESIGN_FONTS, FORMULA_NAME, FORMULA_PLACE, GROUP_MARKS
+from generator.reading import DESIGN_FONTS, FORMULA_NAME, FORMULA_PLACE, ROLES
 from generator.refusal import DesignError
 
 
 def check(design, shape):
     """Stops at the first fault: a control named twice, an edit that shows no
     field or one the core does not have, a field no edit shows, a label font
-    or mark the design does not know, a tab order that leaves out, repeats or
+    the design does not know, a role unknown, doubled or played by none, a tab
+    order that leaves out, repeats or
     invents a control, a narrow screen's order that does not place each
     control once."""
     names = [c["name"] for key in ("labels", "buttons", "edits") for c in design[key]]
@@ -33,21 +34,11 @@ def check(design, shape):
         if field not in shown:
             raise DesignError(f"no edit shows the field {field}")
 
-    marks = {}
     for label in design["labels"]:
         if label["font"] not in DESIGN_FONTS:
             raise DesignError(f'{label["name"]}\'s font {label["font"]} is none of the design fonts')
-        mark = label.get("marks")
-        if mark is None:
-            continue
-        if mark not in GROUP_MARKS:
-            raise DesignError(f'{label["name"]} marks {mark}, which is none of {", ".join(GROUP_MARKS)}')
-        if mark in marks:
-            raise DesignError(f'{label["name"]} marks {mark}, which {marks[mark]} marks already')
-        marks[mark] = label["name"]
-    for mark in GROUP_MARKS:
-        if mark not in marks:
-            raise DesignError(f"no label marks {mark}")
+    # The labels' first: the formula's layout needs the group's marks.
+    check_roles(design, "labels")
 
     check_order(design["tabOrder"], "the tab order",
                 [c["name"] for key in ("buttons", "edits") for c in design[key]] + [design["memo"]["name"]],
@@ -62,6 +53,24 @@ def check(design, shape):
         if name in in_formula:
             raise DesignError(f'the narrow screen\'s order names {name}, which "{FORMULA_PLACE}" places')
     check_order(order, "the narrow screen's order", [name for name in placed if name not in in_formula], names)
+    check_roles(design, "buttons")
+
+
+def check_roles(design, kind):
+    """Each role of the kind's controls ("labels" or "buttons") played once."""
+    played = {}
+    for control in design[kind]:
+        role = control.get("role")
+        if role is None:
+            continue
+        if role not in ROLES[kind]:
+            raise DesignError(f'{control["name"]}\'s role {role} is none of {", ".join(ROLES[kind])}')
+        if role in played:
+            raise DesignError(f'{control["name"]} plays the role {role}, which {played[role]} plays already')
+        played[role] = control["name"]
+    for role in ROLES[kind]:
+        if role not in played:
+            raise DesignError(f"none of the {kind} plays the role {role}")
 
 
 def check_order(order, what, expected, names):

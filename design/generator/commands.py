@@ -4,8 +4,9 @@
 """The main window's design, read from window.json, for everything that needs it.
 
 window.json states once what the window shows and where, at 96 pixels per
-inch with a default font whose digits are 13 pixels high: each control's name,
-box, caption or initial text, font size, hint and accessible texts, the tab
+inch with a default font whose digits are 13 pixels high: the form's name and
+box, each control's name, box, caption or initial text, font size, hint and
+accessible texts, the role a label or a button plays for the code, the tab
 order, the hint timings, the captions and the fixed texts of the boxes; and
 the product the window belongs to (its application id, name, description,
 colours and the faces that stand in for the design fonts). Texts are the
@@ -28,6 +29,7 @@ Commands:
                             and each control's box and font size as custom
                             properties, then SHEET, then NARROW for screens
                             narrower than the window, with the controls' order there
+  controls OUT              the page's module of the controls its code needs, by role
   manifest TEMPLATE OUT     the web manifest: TEMPLATE with "@NAME@", "@DESCRIPTION@",
                             "@THEME_COLOUR@" and "@BACKGROUND_COLOUR@" filled in
   metainfo SOURCE OUT       SOURCE, the AppStream metainfo, copied once its id, name
@@ -45,7 +47,7 @@ itself, and stops naming the control at fault.
 import json
 import pathlib
 
-from generator import checking, cpp_header, css_style, html_page, manifest, metainfo, queries, reading
+from generator import checking, cpp_header, css_style, html_page, js_controls, manifest, metainfo, queries, reading
 from generator.derived import formula
 from generator.refusal import DesignError
 
@@ -78,6 +80,8 @@ def run(arguments):
         write(operands[1], html_page.page(design, shape, read(operands[0])))
     elif command == "style":
         write(operands[2], css_style.style(design, shape, read(operands[0]), read(operands[1])))
+    elif command == "controls":
+        write(operands[0], js_controls.controls_module(design, shape))
     elif command == "manifest":
         write(operands[1], manifest.manifest(design, read(operands[0])))
     elif command == "metainfo":

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the C++ header the Qt window and the page's binding build from."""
 
-from generator.derived import accessible_description
+from generator.derived import accessible_description, capitalised
 from generator.quoting import quoted
 from generator.reading import DESIGN_FONTS
 
@@ -38,6 +38,7 @@ def header(design, shape):
         f'inline constexpr char ApplicationName[] = {cpp_string(product["name"])};',
         f'inline constexpr char ApplicationTitle[] = {cpp_string(design["applicationTitle"])};',
         f'inline constexpr char WindowCaption[] = {cpp_string(design["caption"])};',
+        f'inline constexpr char FormName[] = {cpp_string(design["window"]["name"])};',
         f'inline constexpr Box WindowBox{cpp_box(design["window"])};',
         "",
     ]
@@ -64,8 +65,11 @@ def header(design, shape):
                                          caption=cpp_string(label["caption"]),
                                          font=f'DesignFont::{DESIGN_FONTS[label["font"]]}',
                                          fontPixels=label["fontPixels"]) + ",")
+    lines += ["};", "// The labels by the role each plays in the window."]
+    for place, label in enumerate(design["labels"]):
+        if "role" in label:
+            lines.append(f'inline constexpr const LabelLayout& {capitalised(label["role"])}Label = LabelLayouts[{place}];')
     lines += [
-        "};",
         "",
         "// The buttons by name, each standing for its index in ButtonLayouts.",
         "enum class ButtonName { " + ", ".join(buttons) + " };",

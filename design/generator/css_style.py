@@ -19,7 +19,7 @@ def narrow_order(design, shape):
     names = []
     for name in design["narrowScreenOrder"]:
         names += formula_layout(design, shape) if name == FORMULA_PLACE else [name]
-    return [f'#{name or "Form1::before"}{{order:{place}}}' for place, name in enumerate(names, start=1)]
+    return [f'#{name or design["window"]["name"] + "::before"}{{order:{place}}}' for place, name in enumerate(names, start=1)]
 
 
 def style(design, shape, sheet, narrow_sheet):
@@ -28,7 +28,7 @@ def style(design, shape, sheet, narrow_sheet):
     comments but the licence's: what travels to every phone is kept small."""
     window, fonts = design["window"], design["fonts"]
     rules = [f':root{{--window-colour:{design["product"]["backgroundColour"]}}}',
-             f'#Form1{{--width:{window["width"]}px;--height:{window["height"]}px;'
+             f'#{window["name"]}{{--width:{window["width"]}px;--height:{window["height"]}px;'
              f'--default-font-family:{quoted(fonts["default"])};'
              f'--parenthesis-font-family:{quoted(fonts["parenthesis"])};'
              f'--stand-ins:{",".join(map(quoted, fonts["standIns"]))};'

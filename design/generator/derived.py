@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the design says once read, as more than one output needs it: its
-controls by name, their accessible descriptions, the formula in the design's
+controls by name and by role, their accessible descriptions, the formula in the design's
 control names and as the narrow screen lays it out, and the narrow screen."""
 
 
@@ -22,19 +22,28 @@ def controls(design):
     return found
 
 
+def role_players(design, kind):
+    """The labels or the buttons (kind is their key) by the role each plays."""
+    return {control["role"]: control for control in design[kind] if "role" in control}
+
+
+def capitalised(word):
+    return word[0].upper() + word[1:]
+
+
 def formula(design, shape):
     """The formula in the design's control names: every field's control in the
-    core's order, the slots, the group's marks and multiplier, the result, and
-    the order it reads in."""
+    core's order, the slots, the labels marking the group and its multiplier,
+    the result, and the order it reads in."""
     control = {edit["field"]: edit["name"] for edit in design["edits"]}
-    marks = {label["marks"]: label["name"] for label in design["labels"] if "marks" in label}
+    marks = role_players(design, "labels")
     slots = [{"symbol": control[symbol], "count": control[count]} for symbol, count in shape["slots"]]
     return {
         "fields": [control[field] for field in shape["fields"]],
         "slots": slots,
         "firstGroupSlot": shape["firstGroupSlot"],
-        "groupStart": marks["groupStart"],
-        "groupEnd": marks["groupEnd"],
+        "groupStart": marks["groupStart"]["name"],
+        "groupEnd": marks["groupEnd"]["name"],
         "multiplier": control[shape["multiplier"]],
         "result": control[shape["result"]],
         "readingOrder": [slot[part] for slot in slots for part in ("symbol", "count")] + [control[shape["multiplier"]]],

@@ -74,14 +74,14 @@ def form(design, shape):
     timings = design["hintTimings"]
     part = roles(shape)
     shown = formula(design, shape)
-    lines = [f'<main id="Form1" data-hint-wake-up-ms="{timings["wakeUpMs"]}" '
+    lines = [f'<main id="{design["window"]["name"]}" data-hint-wake-up-ms="{timings["wakeUpMs"]}" '
              f'data-hint-show-ms="{timings["showMs"]}" data-narrow-screen="{narrow_screen(design)}" '
-             f'data-fields="{" ".join(shown["fields"])}" data-result="{shown["result"]}" '
+             f'data-fields="{" ".join(shown["fields"])}" '
              f'data-reading-order="{" ".join(shown["readingOrder"])}">']
     for label in design["labels"]:
-        element = "h1" if label["name"] == "Label1" else "div"
+        element = "h1" if label.get("role") == "title" else "div"
         kind = " ".join(["label"] + (["parenthesis"] if label["font"] == "parenthesis" else [])
-                        + ([GROUP_MARKS[label["marks"]]] if "marks" in label else []))
+                        + ([GROUP_MARKS[label["role"]]] if label.get("role") in GROUP_MARKS else []))
         lines.append(f'<{element} id="{label["name"]}" class="{kind}">{text(label["caption"])}</{element}>')
     everything = controls(design)
     # In the tab order: the document's order is the one Tab walks.

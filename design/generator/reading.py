@@ -15,8 +15,13 @@ FORMULA_NAME = "calc/formula.h"
 # A label's "font" and the fonts' keys in window.json, with their names in
 # window_layout.h's DesignFont, in its order.
 DESIGN_FONTS = {"default": "Default", "parenthesis": "Parenthesis"}
-# What a label's "marks" may say, and the class the page gives it.
+# The labels' roles that mark where the formula's group opens and closes, and
+# the class the page gives each.
 GROUP_MARKS = {"groupStart": "group-start", "groupEnd": "group-end"}
+# The roles a label or a button plays, which code asks the design for; each
+# is played by one control of its kind.
+ROLES = {"labels": ("title", "beforeResult", "afterResult", *GROUP_MARKS),
+         "buttons": ("newCalculation", "run", "quit", "about")}
 # The place of the formula in narrowScreenOrder.
 FORMULA_PLACE = "formula"
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the window's design generator derives: tab presses, default
 descriptions, the formula's shape read from the core, the page's markup and
-narrow order, the C++ data, the product's files, and the designs it refuses,
+narrow order, the C++ data, the page's controls by role, the product's files, and the designs it refuses,
 on small designs or changes to the real one that show each rule."""
 
 import copy
@@ -9,11 +9,12 @@ import html
 import html.parser
 import json
 import pathlib
+import re
 import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "design"))
-from generator import checking, cpp_header, css_style, derived, html_page, manifest, queries, reading  # noqa: E402
+from generator import checking, cpp_header, css_style, derived, html_page, js_controls, manifest, queries, reading  # noqa: E402
 from generator.metainfo import check_metainfo  # noqa: E402
 from generator.refusal import DesignError  # noqa: E402
 
@@ -119,7 +120,6 @@ class Page(unittest.TestCase):
                           "Edit11"])
         control = {edit["field"]: edit["name"] for edit in self.design["edits"]}
         self.assertEqual(form["data-fields"].split(), [control[field] for field in shape["fields"]])
-        self.assertEqual(form["data-result"], control[shape["result"]])
         inputs = {a["id"]: a for tag, a in elements if tag == "input"}
         cases = [
             ("Edit11", "count multiplier", "numeric"),
@@ -248,15 +248,24 @@ class Refused(unittest.TestCase):
              "two controls are named Button2"),
             ("an unknown font", lambda d: label(d, "Label2").update(font="title"),
              "Label2's font title is none of the design fonts"),
-            ("a group opened twice", lambda d: label(d, "Label5").update(marks="groupStart"),
-             "Label5 marks groupStart, which Label4 marks already"),
-            ("a group never closed", lambda d: label(d, "Label5").pop("marks"), "no label marks groupEnd"),
+            ("a group opened twice", lambda d: label(d, "Label5").update(role="groupStart"),
+             "Label5 plays the role groupStart, which Label4 plays already"),
+            ("a group never closed", lambda d: label(d, "Label5").pop("role"), "none of the labels plays the role groupEnd"),
             ("a control left out on a narrow screen", lambda d: d["narrowScreenOrder"].remove("Label3"),
              "the narrow screen's order leaves out Label3"),
             ("a field of the formula placed apart", lambda d: d["narrowScreenOrder"].append("Edit7"),
              "the narrow screen's order names Edit7, which \"formula\" places"),
             ("the formula not placed", lambda d: d["narrowScreenOrder"].remove("formula"),
              "the narrow screen's order must place \"formula\" once"),
+            # The roles code asks the design for.
+            ("an unknown role", lambda d: label(d, "Label1").update(role="heading"),
+             "Label1's role heading is none of title, beforeResult, afterResult, groupStart, groupEnd"),
+            ("a button's role on a label", lambda d: label(d, "Label4").update(role="run"),
+             "Label4's role run is none of title, beforeResult, afterResult, groupStart, groupEnd"),
+            ("a role played twice", lambda d: d["buttons"][0].update(role="run"),
+             "Button2 plays the role run, which Button1 plays already"),
+            ("a role played by none", lambda d: label(d, "Label3").pop("role"),
+             "none of the labels plays the role afterResult"),
         ]
         for name, change, message in cases:
             with self.subTest(name):
@@ -282,6 +291,49 @@ class Header(unittest.TestCase):
         self.assertEqual(edits, shape["fields"])
         self.assertIn("enum class ButtonName { Button1, Button2, Button4 };", header)
         self.assertIn('NamedAt(ButtonLayouts, static_cast<std::size_t>(ButtonName::Button4), "Button4")', header)
+
+
+def roles_swapped(design, kind, first, second):
+    """The design with the roles of two controls of a kind exchanged."""
+    design = copy.deepcopy(design)
+    one, other = (next(c for c in design[kind] if c["name"] == name) for name in (first, second))
+    one["role"], other["role"] = other.get("role"), one.get("role")
+    for control in (one, other):
+        if control["role"] is None:
+            control.pop("role")
+    return design
+
+
+class Roles(unittest.TestCase):
+    """Code finds a control by the role the design gives it, never by its name."""
+
+    def setUp(self):
+        self.design = reading.load()
+        self.shape = reading.formula_shape()
+
+    def exports(self, design, shape):
+        module = js_controls.controls_module(design, shape)
+        return dict(re.findall(r'^export const (\w+) = document\.getElementById\("(\w+)"\);$', module, re.M))
+
+    def test_the_page_s_controls_follow_the_roles_and_the_core_s_result(self):
+        design = roles_swapped(roles_swapped(self.design, "buttons", "Button1", "Button2"), "labels", "Label2", "Label3")
+        design["window"]["name"] = "Fenetre"
+        exports = self.exports(design, dict(self.shape, result="Edit12"))
+        self.assertEqual({key: exports[key] for key in ("form", "resultField", "log", "runButton",
+                                                         "newCalculationButton", "beforeResultLabel",
+                                                         "afterResultLabel", "titleLabel")},
+                         {"form": "Fenetre", "resultField": "Edit12", "log": "Memo1", "runButton": "Button1",
+                          "newCalculationButton": "Button2", "beforeResultLabel": "Label3",
+                          "afterResultLabel": "Label2", "titleLabel": "Label1"})
+
+    def test_the_title_is_the_page_s_heading_and_the_window_s_labels_are_named_by_role(self):
+        design = roles_swapped(self.design, "labels", "Label1", "Label4")
+        headings = [a["id"] for tag, a in page_elements(design, self.shape) if tag == "h1"]
+        self.assertEqual(headings, ["Label4"])
+        header = cpp_header.header(design, self.shape)
+        self.assertIn("inline constexpr const LabelLayout& TitleLabel = LabelLayouts[3];", header)
+        self.assertIn("inline constexpr const LabelLayout& GroupStartLabel = LabelLayouts[0];", header)
+        self.assertIn("inline constexpr const LabelLayout& AfterResultLabel = LabelLayouts[2];", header)
 
 
 class ProductFiles(unittest.TestCase):
