@@ -28,7 +28,6 @@ import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-PROJECT = HERE.parent.parent
 
 # Left out of every search: what git ignores at the top (the build folders,
 # caches) and, anywhere, what npm and Python put beside the sources.
@@ -37,6 +36,9 @@ PRUNED_ANYWHERE = {"node_modules", "__pycache__", ".git"}
 SHELLS = {"sh", "bash", "dash", "ksh"}
 CPP_SUFFIXES = {".cpp", ".cc", ".cxx", ".h", ".hpp"}
 TIDY_FOLDERS = ("calc", "design", "ui")
+# Each version of clang-format and clang-tidy lays out and checks differently:
+# the one clang-version names, which scripts/install-deps installs.
+CLANG_VERSION = (HERE / "clang-version").read_text(encoding="utf-8").strip()
 
 
 class Failed(Exception):
@@ -78,14 +80,9 @@ def command(name, package):
 
 
 def clang_tool(name):
-    """The versioned command of clang-format or clang-tidy: the package that
-    scripts/install-deps installs, whose command has the package's name. Each
-    version lays out and checks differently, so the version is named there
-    alone."""
-    match = re.search(rf"\b{name}-\d+\b", (PROJECT / "scripts/install-deps").read_text(encoding="utf-8"))
-    if match is None:
-        raise Failed(f"scripts/install-deps names no {name}-VERSION package")
-    return command(match.group(0), match.group(0))
+    """The versioned command of clang-format or clang-tidy, named as its
+    package is."""
+    return command(f"{name}-{CLANG_VERSION}", f"{name}-{CLANG_VERSION}")
 
 
 def config_file(source, name):

@@ -10,7 +10,6 @@ Usage: lint_test.py NPM_FOLDER   (where lint.py installs ESLint)
 """
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -72,8 +71,8 @@ CLEAN = [
 
 
 def versioned(name):
-    """The package scripts/install-deps names for clang-format or clang-tidy."""
-    return re.search(rf"\b{name}-\d+\b", (PROJECT / "scripts/install-deps").read_text(encoding="utf-8")).group(0)
+    """The package of clang-format or clang-tidy that the linters run."""
+    return f'{name}-{(HERE / "clang-version").read_text(encoding="utf-8").strip()}'
 
 
 class Tree:
