@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""lint.py on small trees made for each case, with the project's own
-configurations: a finding fails the run and is named by file, line and check;
-a tree without one passes; a missing tool fails, naming its package. Without
-these, a linter that finds its files wrongly, or a lost configuration, would
-pass in silence.
+"""lint.py, and clang-tidy as the build runs it (clang_tidy.cmake), on small
+trees made for each case, with the project's own configurations: a finding
+fails the run or the build and is named by file, line and check; a tree
+without one passes; a missing tool fails, naming its package. Without these, a
+linter that finds its files wrongly, or a lost configuration, would pass in
+silence.
 
 Usage: lint_test.py NPM_FOLDER   (where lint.py installs ESLint)
 """
-import json
 import os
 import shutil
 import subprocess
@@ -20,9 +20,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 PROJECT = HERE.parent.parent
 NPM_FOLDER = None
-
-# The one compile command of every C++ fixture.
-COMPILE = "c++ -std=c++20 -c {file} -o {object}"
+CLANG_VERSION = (HERE / "clang-version").read_text(encoding="utf-8").strip()
 
 CLANG_TIDY_FAULT = """\
 int Sign(int value) {
@@ -40,7 +38,6 @@ FINDINGS = [
     ("shellcheck", {"debian/tests/smoke": "#!/bin/sh\ncd $HOME\n"}, ["debian/tests/smoke:2:4: ", "[SC2086]"]),
     ("clang-format", {"calc/sum.cpp": "int Sum(int a, int b) {\n  return a+b;\n}\n"},
      ["calc/sum.cpp:2:", "[-Wclang-format-violations]", "lint.py clang-format --fix"]),
-    ("clang-tidy", {"ui/sign.cpp": CLANG_TIDY_FAULT}, ["ui/sign.cpp:2:5: warning: ", "[bugprone-branch-clone]"]),
     ("eslint", {"web/page.js": "const unused = 1;\n"}, ["web/page.js:1:7: error: ", "[no-unused-vars]"]),
     # The template's placeholders leave the lines and columns as they are.
     ("eslint", {"web/sw.js.in": 'const FILES = [@CACHED_FILES@];\nself.oninstall = () => FILES;\nlet later;\n'},
@@ -57,9 +54,6 @@ CLEAN = [
                     "tests/web/node_modules/tool/run": "#!/bin/sh\necho $1\n"},
      ["1 shell script, no finding"]),
     ("clang-format", {"calc/sum.cpp": "int Sum(int a, int b) {\n    return a + b;\n}\n"}, ["1 C++ file, no finding"]),
-    # clang-tidy checks calc/, design/ and ui/ alone.
-    ("clang-tidy", {"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n", "tests/sign.cpp": CLANG_TIDY_FAULT},
-     ["1 translation unit of calc/, design/, ui/, no finding"]),
     # The page's globals in web/; node's and the page's in tests/web/, whose
     # functions run in the page too; the service worker's in its template.
     ("eslint", {"web/page.js": 'document.title = "x";\n',
@@ -70,29 +64,20 @@ CLEAN = [
 ]
 
 
-def versioned(name):
-    """The package of clang-format or clang-tidy that the linters run."""
-    return f'{name}-{(HERE / "clang-version").read_text(encoding="utf-8").strip()}'
-
-
 class Tree:
     """A temporary source tree with the project's configurations and the
-    given files, and a compile_commands.json for its C++ files."""
+    given files."""
 
     def __init__(self, files):
         self.folder = tempfile.TemporaryDirectory(prefix="lint-test-")
         self.root = Path(self.folder.name) / "source"
         self.build = Path(self.folder.name) / "build"
-        self.build.mkdir()
         self.root.mkdir()
         for name in (".clang-format", ".clang-tidy"):
             shutil.copyfile(PROJECT / name, self.root / name)
+        self.names = list(files)
         for name, text in files.items():
             self.write(name, text)
-        commands = [{"directory": str(self.build), "file": str(self.root / name),
-                     "command": COMPILE.format(file=self.root / name, object=f"{name}.o")}
-                    for name in files if name.endswith(".cpp")]
-        (self.build / "compile_commands.json").write_text(json.dumps(commands))
 
     def write(self, name, text):
         path = self.root / name
@@ -100,10 +85,32 @@ class Tree:
         path.write_text(text)
 
     def lint(self, tool, path=None):
-        arguments = {"clang-tidy": ["--build", str(self.build)], "eslint": ["--packages", NPM_FOLDER]}
+        arguments = {"eslint": ["--packages", NPM_FOLDER]}
         environment = dict(os.environ, PATH=path) if path is not None else None
         return subprocess.run([sys.executable, str(HERE / "lint.py"), tool, str(self.root), *arguments.get(tool, [])],
                               capture_output=True, text=True, env=environment)
+
+    def build_checked(self, version=CLANG_VERSION):
+        """Configures the tree once, as the project is configured with
+        MASSE_LINT, with clang-tidy on its calc/ folder, not on tests/; then
+        builds it with ninja."""
+        lint = self.root / "lint"
+        if not (self.build / "build.ninja").is_file():
+            lint.mkdir(exist_ok=True)
+            shutil.copyfile(HERE / "clang_tidy.cmake", lint / "clang_tidy.cmake")
+            (lint / "clang-version").write_text(f"{version}\n")
+            def target(folder):
+                units = [name for name in self.names if name.startswith(f"{folder}/") and name.endswith(".cpp")]
+                return f"add_library({folder} OBJECT {' '.join(units)})\n" if units else ""
+
+            self.write("CMakeLists.txt", "cmake_minimum_required(VERSION 3.25)\nproject(fixture LANGUAGES CXX)\n"
+                                         "include(lint/clang_tidy.cmake)\n" + target("calc")
+                                         + "unset(CMAKE_CXX_CLANG_TIDY)\n" + target("tests"))
+            configured = subprocess.run(["cmake", "-G", "Ninja", "-S", str(self.root), "-B", str(self.build)],
+                                        capture_output=True, text=True)
+            if configured.returncode != 0:
+                return configured
+        return subprocess.run(["ninja", "-C", str(self.build)], capture_output=True, text=True)
 
     def close(self):
         self.folder.cleanup()
@@ -135,42 +142,66 @@ class LintTest(unittest.TestCase):
         # Python is started by its path; nothing else can be found.
         empty = tempfile.TemporaryDirectory()
         self.addCleanup(empty.cleanup)
-        packages = {"shellcheck": "shellcheck", "clang-format": versioned("clang-format"),
-                    "clang-tidy": versioned("clang-tidy"), "eslint": "nodejs"}
+        packages = {"shellcheck": "shellcheck", "clang-format": f"clang-format-{CLANG_VERSION}", "eslint": "nodejs"}
         for tool, files, _ in CLEAN:
             with self.subTest(tool=tool):
                 self.assertReports(self.tree(files).lint(tool, path=empty.name), 1,
                                    [f"Debian's package {packages[tool]} "])
 
     def test_nothing_to_check_fails(self):
-        for tool in ("shellcheck", "clang-format", "clang-tidy"):
+        for tool in ("shellcheck", "clang-format"):
             with self.subTest(tool=tool):
                 self.assertReports(self.tree({"README": "nothing here\n"}).lint(tool), 1, [f"lint: {tool}: "])
 
     def test_a_missing_configuration_fails(self):
-        # Without it, clang-format and clang-tidy would use their defaults.
+        # Without it, clang-format would use its defaults.
         for tool, files, _ in CLEAN:
-            if tool in ("clang-format", "clang-tidy"):
-                with self.subTest(tool=tool):
-                    tree = self.tree(files)
-                    (tree.root / f".{tool}").unlink()
-                    self.assertReports(tree.lint(tool), 1, [f".{tool} is missing"])
+            if tool == "clang-format":
+                tree = self.tree(files)
+                (tree.root / ".clang-format").unlink()
+                self.assertReports(tree.lint(tool), 1, [".clang-format is missing"])
+
+
+
+class ClangTidyInTheBuild(unittest.TestCase):
+    """clang-tidy as the build runs it: on the program's folders, its findings
+    failing the build, each unit checked again when it or a header changes."""
+
+    def tree(self, files):
+        tree = Tree(files)
+        self.addCleanup(tree.close)
+        return tree
+
+    def assertBuilds(self, result, status, expected):
+        report = result.stdout + result.stderr
+        self.assertEqual(result.returncode != 0, status != 0, report)
+        for text in expected:
+            self.assertIn(text, report)
+
+    def test_a_finding_fails_the_build_with_its_file_line_and_check(self):
+        tree = self.tree({"calc/sign.cpp": CLANG_TIDY_FAULT})
+        self.assertBuilds(tree.build_checked(), 1, ["calc/sign.cpp:2:5: error: ", "[bugprone-branch-clone"])
+
+    def test_the_tests_are_not_checked(self):
+        tree = self.tree({"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n",
+                          "tests/sign.cpp": CLANG_TIDY_FAULT})
+        self.assertBuilds(tree.build_checked(), 0, [])
 
     def test_a_header_changed_after_a_pass_is_checked_again(self):
-        # A pass is kept, keyed on the headers ninja saw: the header's new
-        # fault must show once the unit is built again.
         tree = self.tree({"calc/sign.h": "inline int Sign(int value) { return value > 0 ? 1 : -1; }\n",
                           "calc/use.cpp": '#include "sign.h"\nint Use() { return Sign(2); }\n'})
-        ninja = tree.build / "build.ninja"
-        ninja.write_text(f"rule cxx\n  command = c++ -std=c++20 -MD -MF $out.d -c $in -o $out\n"
-                         f"  depfile = $out.d\n  deps = gcc\n"
-                         f"build calc/use.cpp.o: cxx {tree.root / 'calc/use.cpp'}\n")
-        subprocess.run(["ninja", "-C", str(tree.build)], check=True, capture_output=True)
-        self.assertReports(tree.lint("clang-tidy"), 0, ["1 of 1 unit checked"])
-        self.assertReports(tree.lint("clang-tidy"), 0, ["0 of 1 unit checked"])
+        self.assertBuilds(tree.build_checked(), 0, [])
+        self.assertBuilds(tree.build_checked(), 0, ["no work to do"])
         tree.write("calc/sign.h", "inline " + CLANG_TIDY_FAULT)
-        subprocess.run(["ninja", "-C", str(tree.build)], check=True, capture_output=True)
-        self.assertReports(tree.lint("clang-tidy"), 1, ["calc/sign.h:2:5: warning: ", "[bugprone-branch-clone]"])
+        self.assertBuilds(tree.build_checked(), 1, ["calc/sign.h:2:5: error: ", "[bugprone-branch-clone"])
+
+    def test_a_missing_tool_or_configuration_fails_the_configuration(self):
+        tree = self.tree({"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n"})
+        self.assertBuilds(tree.build_checked(version="999"), 1,
+                          ["clang-tidy-999 is missing: it comes with Debian's package clang-tidy-999"])
+        tree = self.tree({"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n"})
+        (tree.root / ".clang-tidy").unlink()
+        self.assertBuilds(tree.build_checked(), 1, [".clang-tidy is missing"])
 
 
 if __name__ == "__main__":
