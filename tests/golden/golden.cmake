@@ -2,9 +2,8 @@
 # The texts the tests expect, each written once as a file of this folder: the
 # C++ tests and fuzz targets get them compiled in (golden_texts.h, read through
 # golden.h), the page's tests read them with golden.mjs and the Windows
-# program's test with the shell. A file that is missing, empty or whose last
-# line has lost its line break stops the configuration, naming it, rather than
-# being read as a shorter log.
+# program's test with the shell. A file golden_text.cmake refuses stops the
+# configuration, naming it.
 # Each holds lines of the log as shown, numbers written with "." (a test puts
 # its own separator):
 #   closing_block           the five lines that end every run's, {result}
@@ -15,24 +14,17 @@
 #   overflow_multiplier_2   VALIDER on the first formula with 2147483647 H and
 #   overflow_multiplier_5   the multiplier 2, or 5 as it is: the H slot fails
 #                           ("attention erreur") and the run goes on
+include(${CMAKE_CURRENT_LIST_DIR}/golden_text.cmake)
 set(golden_files closing_block initial_formula reset after_reset overflow_multiplier_2 overflow_multiplier_5)
 set(golden_dir ${PROJECT_BINARY_DIR}/tests/generated)
 set(golden_entries)
 foreach(name IN LISTS golden_files)
   set(file ${CMAKE_CURRENT_LIST_DIR}/${name}.txt)
-  if(NOT EXISTS ${file})
-    message(FATAL_ERROR "tests/golden/${name}.txt is missing")
+  masse_read_golden(${file} text refusal)
+  if(refusal)
+    message(FATAL_ERROR "tests/golden/${name}.txt ${refusal}")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  file(READ ${file} text)
-  if(NOT text MATCHES "\n$")
-    message(FATAL_ERROR "tests/golden/${name}.txt is empty or its last line has lost its line break")
-  endif()
-  # Each text goes into a raw string literal, which this would end early.
-  string(FIND "${text}" ")golden\"" delimiter)
-  if(NOT delimiter EQUAL -1)
-    message(FATAL_ERROR "tests/golden/${name}.txt holds )golden\", which ends the C++ literal it goes into")
-  endif()
   string(APPEND golden_entries
     "inline constexpr GoldenFile ${name}{\"tests/golden/${name}.txt\", R\"golden(${text})golden\"};\n")
 endforeach()

@@ -5,33 +5,22 @@
 
 #include "golden_texts.h"
 
-#include <stdexcept>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace masse::testing {
 
-// The file's lines. Each ends in "\n", the last one too: a text cut short or
-// emptied throws, naming its file, rather than passing for a shorter log.
+// The file's lines, each ended by "\n" (golden_text.cmake accepts no other file).
 inline std::vector<std::string> LinesOf(const GoldenFile& file) {
-    std::string_view rest = file.text;
-    if (rest.empty() || rest.back() != '\n') {
-        throw std::invalid_argument(std::string(file.path) + ": empty, or its last line has lost its line break");
-    }
     std::vector<std::string> lines;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');  // found: the text ends in one
+    for (std::string_view rest = file.text; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
         lines.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return lines;
-}
-
-// The file's text, as a log's plain text holds it, once LinesOf accepts it.
-inline std::string TextOf(const GoldenFile& file) {
-    LinesOf(file);
-    return std::string(file.text);
 }
 
 }  // namespace masse::testing

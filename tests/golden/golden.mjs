@@ -3,14 +3,10 @@
 // folder, which the C++ tests get compiled in and the Windows program's test
 // reads too.
 import { readFile } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
 
-// The lines of tests/golden/<name>.txt. Each ends in "\n", the last one too:
-// a file cut short or emptied stops the test, named, rather than passing for
-// a shorter log.
+// The lines of tests/golden/<name>.txt, each ended by "\n" (golden_text.cmake
+// accepts no other file).
 export async function goldenLines(name) {
-  const file = new URL(`${name}.txt`, import.meta.url);
-  const text = await readFile(file, "utf8");
-  if (!text.endsWith("\n")) throw new Error(`${fileURLToPath(file)}: empty, or its last line has lost its line break`);
+  const text = await readFile(new URL(`${name}.txt`, import.meta.url), "utf8");
   return text.slice(0, -1).split("\n");
 }

@@ -35,7 +35,7 @@ QString WithSeparator(QString text) {
 
 // A golden log as the log's plain text holds it, numbers with this run's separator.
 QString Golden(const masse::testing::GoldenFile& log) {
-    return WithSeparator(QString::fromStdString(masse::testing::TextOf(log)));
+    return WithSeparator(QString::fromStdString(std::string(log.text)));
 }
 
 // The block VALIDER appends for the window's initial formula.

@@ -55,13 +55,9 @@ LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_STATE | grep '_NET_WM_STATE_MAXIMIZED
 # from Button1.
 xdotool mousemove --window "$window" 4 4 click 1
 log=$("$here/../ui/validate_and_copy_log.sh")
-# The block the other editions' tests expect too. An empty file would match
-# any log, so it fails here, as does one whose last line lost its line break.
-golden=$here/../golden/initial_formula.txt
-if [ ! -s "$golden" ] || [ -n "$(tail -c1 "$golden")" ]; then
-  fail "$golden is missing, empty or its last line has lost its line break"
-fi
-expected=$(<"$golden")
+# The block the other editions' tests expect too (never empty:
+# golden_text.cmake accepts no such file).
+expected=$(<"$here/../golden/initial_formula.txt")
 [[ $log == *"$expected"* ]] || fail "after VALIDER the log holds:
 $log"
 echo "drive_program: VALIDER wrote the initial formula's calculation into the log"
