@@ -13,7 +13,6 @@ def controls_module(design, shape):
              "log": design["memo"]["name"]}
     for kind, suffix in (("labels", "Label"), ("buttons", "Button")):
         found |= {f"{role}{suffix}": control["name"] for role, control in role_players(design, kind).items()}
-    lines = ["// SPDX-License-Identifier: GPL-3.0-or-later",
-             "// Generated from design/window.json by design/window_design.py: edit those instead.",
+    lines = ["// Generated from design/window.json by design/window_design.py: edit those instead.",
              *(f"export const {role} = document.getElementById({quoted(name)});" for role, name in found.items())]
     return "\n".join(lines) + "\n"

@@ -22,13 +22,15 @@ found = subprocess.run(["licensecheck", "--machine", "--shortname-scheme=debian,
                         "--check=.*", *files], cwd=root, check=True, capture_output=True,
                        text=True).stdout
 
-# Files that name other works' licences: debian/copyright holds the licences'
-# texts, each npm lockfile the licence of each package it pins (none of which
-# is part of the source).
+# Files that name other works' licences: debian/copyright and .reuse/dep5 say
+# which licence each file has, LICENSES/ holds the licences' texts, each npm
+# lockfile names the licence of each package it pins (none of which is part
+# of the source).
 
 
 def names_others(path):
-    return path == "debian/copyright" or path.endswith("/package-lock.json")
+    return (path in ("debian/copyright", ".reuse/dep5") or path.startswith("LICENSES/")
+            or path.endswith("/package-lock.json"))
 
 
 problems = []

@@ -7,11 +7,13 @@ fails too, naming the Debian package that brings it.
 Usage: lint.py shellcheck SOURCE
        lint.py clang-format SOURCE [--fix]
        lint.py eslint SOURCE --packages DIR
+       lint.py reuse SOURCE
 
 SOURCE is the tree to check. shellcheck takes every shell script, found by
 its first line; clang-format every C++ file, --fix rewrites them; ESLint web/
 and tests/web/, with the packages tests/lint/package-lock.json pins, which
-npm installs into DIR. clang-tidy checks as the code compiles
+npm installs into DIR; reuse every file, for its copyright and licence and
+the licence's text in LICENSES/. clang-tidy checks as the code compiles
 (tests/lint/clang_tidy.cmake).
 """
 import argparse
@@ -177,16 +179,25 @@ def eslint(source, arguments):
     report("eslint", findings, len(results), "JavaScript file", " of " + " and ".join(f"{f}/" for f in folders))
 
 
+def reuse(source, _):
+    result = subprocess.run([command("reuse", "reuse"), "--root", str(source), "lint"], cwd=source,
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        print(result.stdout + result.stderr, end="")
+        raise Failed("reuse: some file lacks its copyright or licence, or a licence its text in LICENSES/ (above)")
+    print(f"reuse: {result.stdout.strip().splitlines()[-1]}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("tool", choices=["shellcheck", "clang-format", "eslint"])
+    parser.add_argument("tool", choices=["shellcheck", "clang-format", "eslint", "reuse"])
     parser.add_argument("source", type=Path)
     parser.add_argument("--fix", action="store_true", help="clang-format: lay the files out")
     parser.add_argument("--packages", help="eslint: the folder npm installs ESLint into")
     arguments = parser.parse_args()
     if arguments.tool == "eslint" and not arguments.packages:
         parser.error("eslint needs --packages")
-    runs = {"shellcheck": shellcheck, "clang-format": clang_format, "eslint": eslint}
+    runs = {"shellcheck": shellcheck, "clang-format": clang_format, "eslint": eslint, "reuse": reuse}
     try:
         runs[arguments.tool](arguments.source.resolve(), arguments)
     except Failed as failure:

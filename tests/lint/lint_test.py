@@ -32,6 +32,17 @@ int Sign(int value) {
 }
 """
 
+# A file's licence line, written so that the tools that read this file do not
+# take it for its own.
+def licence_line(licence):
+    return "// SPDX-License-" + f"Identifier: {licence}\n"
+
+
+# Every file of a tree ours under the GPL, as the project's .reuse/dep5 says.
+DEP5 = ("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n\n"
+        "Files: *\nCopyright: 2026 Nous\nLicense: GPL-3.0-or-later\n")
+LICENSED = {".reuse/dep5": DEP5, "LICENSES/GPL-3.0-or-later.txt": "GNU GENERAL PUBLIC LICENSE\n"}
+
 # tool, files of the tree, what the report must say
 FINDINGS = [
     ("shellcheck", {"scripts/start": "#!/usr/bin/env bash\necho $1\n"}, ["scripts/start:2:6: ", "[SC2086]"]),
@@ -43,6 +54,11 @@ FINDINGS = [
     ("eslint", {"web/sw.js.in": 'const FILES = [@CACHED_FILES@];\nself.oninstall = () => FILES;\nlet later;\n'},
      ["web/sw.js.in:3:5: error: ", "[no-unused-vars]"]),
     ("eslint", {"tests/web/drive.mjs": "notDefined();\n"}, ["tests/web/drive.mjs:1:1: error: ", "[no-undef]"]),
+    # A licence named without its text, and a file outside what dep5 covers.
+    ("reuse", {**LICENSED, "web/page.js": licence_line("MIT")}, ["Missing licenses: MIT"]),
+    ("reuse", {"LICENSES/GPL-3.0-or-later.txt": "GNU GENERAL PUBLIC LICENSE\n",
+               "web/page.js": licence_line("GPL-3.0-or-later")},
+     ["web/page.js", "Files with copyright information: 0 / "]),
 ]
 
 # tool, files of a tree without a finding, what the report must say
@@ -61,6 +77,7 @@ CLEAN = [
                                 'self.oninstall = () => caches.open(CACHE).then((cache) => cache.addAll(FILES));\n',
                 "tests/web/drive.mjs": "process.exitCode = document.title ? 0 : 1;\n"},
      ["3 JavaScript files of web/ and tests/web/, no finding"]),
+    ("reuse", {**LICENSED, "web/page.js": licence_line("GPL-3.0-or-later")}, ["compliant"]),
 ]
 
 
@@ -142,7 +159,8 @@ class LintTest(unittest.TestCase):
         # Python is started by its path; nothing else can be found.
         empty = tempfile.TemporaryDirectory()
         self.addCleanup(empty.cleanup)
-        packages = {"shellcheck": "shellcheck", "clang-format": f"clang-format-{CLANG_VERSION}", "eslint": "nodejs"}
+        packages = {"shellcheck": "shellcheck", "clang-format": f"clang-format-{CLANG_VERSION}", "eslint": "nodejs",
+                    "reuse": "reuse"}
         for tool, files, _ in CLEAN:
             with self.subTest(tool=tool):
                 self.assertReports(self.tree(files).lint(tool, path=empty.name), 1,
