@@ -2,7 +2,8 @@
 // Debian's Chromium and Firefox ESR, headless, and WebKitGTK, started for a
 // test that needs no network beyond 127.0.0.1 and leaves nothing behind.
 // Puppeteer drives Chromium through its DevTools protocol and Firefox through
-// WebDriver BiDi; webkit.mjs drives WebKit through classic WebDriver.
+// WebDriver BiDi; webkit.mjs drives WebKit through classic WebDriver, with
+// selenium-webdriver.
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";

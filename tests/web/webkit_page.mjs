@@ -12,15 +12,14 @@
 //   scale factor, touch and a phone's viewport rules are not emulated, and
 //   tap() is a click of the mouse: WebKitGTK's WebDriver has no touch input.
 // - evaluate(string): the text runs as a function's body, its value unreturned.
+import { Button, By, Key, Origin } from "selenium-webdriver";
 
-const elementKey = "element-6066-11e4-a52e-4f735466cecf";
-// WebDriver's codes for the keys the suites press; any other key is its text.
+// The keys the suites press, by puppeteer's names; any other key is its text.
 const keyCodes = {
-  Backspace: "\uE003", Tab: "\uE004", Enter: "\uE007", Shift: "\uE008", Control: "\uE009", Escape: "\uE00C",
-  End: "\uE010",
+  Backspace: Key.BACK_SPACE, Tab: Key.TAB, Enter: Key.ENTER, Shift: Key.SHIFT, Control: Key.CONTROL,
+  Escape: Key.ESCAPE, End: Key.END,
 };
 const keyCode = (key) => keyCodes[key] ?? key;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The body of a WebDriver script that calls `source`, a function's text, with
 // the script's arguments and returns its awaited value, as JSON would carry
@@ -36,25 +35,20 @@ class Keyboard {
     this.page = page;
   }
 
-  keys(actions) {
-    return this.page.command("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
-  }
-
   down(key) {
-    return this.keys([{ type: "keyDown", value: keyCode(key) }]);
+    return this.page.perform((actions) => actions.keyDown(keyCode(key)));
   }
 
   up(key) {
-    return this.keys([{ type: "keyUp", value: keyCode(key) }]);
+    return this.page.perform((actions) => actions.keyUp(keyCode(key)));
   }
 
   press(key) {
-    return this.keys([{ type: "keyDown", value: keyCode(key) }, { type: "keyUp", value: keyCode(key) }]);
+    return this.page.perform((actions) => actions.sendKeys(keyCode(key)));
   }
 
   type(text) {
-    return this.keys(Array.from(text).flatMap((character) =>
-      [{ type: "keyDown", value: character }, { type: "keyUp", value: character }]));
+    return this.page.perform((actions) => actions.sendKeys(text));
   }
 }
 
@@ -64,30 +58,23 @@ class Mouse {
     this.at = [0, 0];
   }
 
-  pointer(actions) {
-    return this.page.command("POST", "/actions", {
-      actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }],
-    });
-  }
-
   move(x, y) {
     this.at = [Math.round(x), Math.round(y)];
-    return this.pointer([{ type: "pointerMove", x: this.at[0], y: this.at[1], origin: "viewport", duration: 0 }]);
+    const [atX, atY] = this.at;
+    return this.page.perform((actions) => actions.move({ x: atX, y: atY, origin: Origin.VIEWPORT, duration: 0 }));
   }
 
   down() {
-    return this.pointer([{ type: "pointerDown", button: 0 }]);
+    return this.page.perform((actions) => actions.press(Button.LEFT));
   }
 
   up() {
-    return this.pointer([{ type: "pointerUp", button: 0 }]);
+    return this.page.perform((actions) => actions.release(Button.LEFT));
   }
 
   wheel({ deltaX = 0, deltaY = 0 }) {
     const [x, y] = this.at;
-    return this.page.command("POST", "/actions", {
-      actions: [{ type: "wheel", id: "wheel", actions: [{ type: "scroll", x, y, deltaX, deltaY, origin: "viewport" }] }],
-    });
+    return this.page.perform((actions) => actions.scroll(x, y, deltaX, deltaY, Origin.VIEWPORT));
   }
 }
 
@@ -102,8 +89,14 @@ export class WebKitPage {
     this.mouse = new Mouse(this);
   }
 
-  command(method, path, body) {
-    return this.browser.command(this.handle, method, path, body);
+  // Runs `act` with the driver, its commands going to this page's window.
+  command(act) {
+    return this.browser.command(this.handle, act);
+  }
+
+  // Performs the actions that `build` adds to the driver's empty sequence.
+  perform(build) {
+    return this.command((driver) => build(driver.actions()).perform());
   }
 
   on(type, listener) {
@@ -128,14 +121,15 @@ export class WebKitPage {
 
   // Calls `source`, a function's text, in the page with `args`.
   async call(source, args) {
-    const { defined, value, watched } = await this.command("POST", "/execute/sync", { script: callAndTakeEvents(source), args });
+    const { defined, value, watched } = await this.command((driver) =>
+      driver.executeScript(callAndTakeEvents(source), ...args));
     this.handWatched(watched);
     return defined ? value : undefined;
   }
 
   async evaluate(code, ...args) {
     if (typeof code === "function") return this.call(code.toString(), args);
-    await this.command("POST", "/execute/sync", { script: code, args: [] });
+    await this.command((driver) => driver.executeScript(code));
     return undefined;
   }
 
@@ -168,11 +162,7 @@ export class WebKitPage {
   }
 
   async waitForFunction(pageFunction, { polling = 100, timeout = 30_000 } = {}, ...args) {
-    const until = Date.now() + timeout;
-    while (!await this.evaluate(pageFunction, ...args)) {
-      if (Date.now() > until) throw new Error(`waited ${timeout} ms for ${pageFunction}`);
-      await sleep(polling);
-    }
+    await this.browser.driver.wait(() => this.evaluate(pageFunction, ...args), timeout, `waited for ${pageFunction}`, polling);
   }
 
   waitForSelector(selector, options) {
@@ -183,34 +173,33 @@ export class WebKitPage {
     this.newDocumentScripts.push([pageFunction.toString(), args]);
   }
 
-  async navigated(path, body) {
+  async navigated(navigate) {
     await this.takeEvents();
-    await this.command("POST", path, body);
+    await this.command(navigate);
     for (const [source, args] of this.newDocumentScripts) await this.call(source, args);
   }
 
   goto(url) {
-    return this.navigated("/url", { url });
+    return this.navigated((driver) => driver.get(url));
   }
 
   reload() {
-    return this.navigated("/refresh", {});
+    return this.navigated((driver) => driver.navigate().refresh());
   }
 
   title() {
-    return this.command("GET", "/title");
+    return this.command((driver) => driver.getTitle());
   }
 
   async setViewport({ width, height }) {
-    await this.command("POST", "/window/rect", { width, height });
+    await this.command((driver) => driver.manage().window().setRect({ width, height }));
     // The display may resize the window after the command has returned.
     await this.waitForFunction((width, height) => innerWidth === width && innerHeight === height,
       { timeout: 5000 }, width, height);
   }
 
-  async click(selector) {
-    const element = await this.command("POST", "/element", { using: "css selector", value: selector });
-    await this.command("POST", `/element/${element[elementKey]}/click`, {});
+  click(selector) {
+    return this.command((driver) => driver.findElement(By.css(selector)).click());
   }
 
   tap(selector) {
@@ -224,7 +213,7 @@ export class WebKitPage {
   // Every window draws and runs its timers, in front or not: only the
   // commands' window changes.
   bringToFront() {
-    return this.command("GET", "/window");
+    return this.command(() => undefined);
   }
 
   isClosed() {
@@ -233,7 +222,7 @@ export class WebKitPage {
 
   async close() {
     await this.takeEvents();
-    await this.command("DELETE", "/window");
+    await this.command((driver) => driver.close());
     this.browser.forget(this.handle);
     this.closed = true;
   }
