@@ -133,7 +133,9 @@ class Tree:
         self.folder.cleanup()
 
 
-class LintTest(unittest.TestCase):
+class TreeCase(unittest.TestCase):
+    """A case on trees of its own, removed after it."""
+
     def tree(self, files):
         tree = Tree(files)
         self.addCleanup(tree.close)
@@ -145,6 +147,8 @@ class LintTest(unittest.TestCase):
         for text in expected:
             self.assertIn(text, report)
 
+
+class LintTest(TreeCase):
     def test_a_finding_fails_with_its_file_line_and_check(self):
         for tool, files, expected in FINDINGS:
             with self.subTest(tool=tool, files=list(files)):
@@ -173,53 +177,40 @@ class LintTest(unittest.TestCase):
 
     def test_a_missing_configuration_fails(self):
         # Without it, clang-format would use its defaults.
-        for tool, files, _ in CLEAN:
-            if tool == "clang-format":
-                tree = self.tree(files)
-                (tree.root / ".clang-format").unlink()
-                self.assertReports(tree.lint(tool), 1, [".clang-format is missing"])
+        tree = self.tree(next(files for tool, files, _ in CLEAN if tool == "clang-format"))
+        (tree.root / ".clang-format").unlink()
+        self.assertReports(tree.lint("clang-format"), 1, [".clang-format is missing"])
 
 
-
-class ClangTidyInTheBuild(unittest.TestCase):
+class ClangTidyInTheBuild(TreeCase):
     """clang-tidy as the build runs it: on the program's folders, its findings
-    failing the build, each unit checked again when it or a header changes."""
-
-    def tree(self, files):
-        tree = Tree(files)
-        self.addCleanup(tree.close)
-        return tree
-
-    def assertBuilds(self, result, status, expected):
-        report = result.stdout + result.stderr
-        self.assertEqual(result.returncode != 0, status != 0, report)
-        for text in expected:
-            self.assertIn(text, report)
+    failing the build, each unit checked again when it or a header changes.
+    ninja and cmake end with status 1 when they fail."""
 
     def test_a_finding_fails_the_build_with_its_file_line_and_check(self):
         tree = self.tree({"calc/sign.cpp": CLANG_TIDY_FAULT})
-        self.assertBuilds(tree.build_checked(), 1, ["calc/sign.cpp:2:5: error: ", "[bugprone-branch-clone"])
+        self.assertReports(tree.build_checked(), 1, ["calc/sign.cpp:2:5: error: ", "[bugprone-branch-clone"])
 
     def test_the_tests_are_not_checked(self):
         tree = self.tree({"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n",
                           "tests/sign.cpp": CLANG_TIDY_FAULT})
-        self.assertBuilds(tree.build_checked(), 0, [])
+        self.assertReports(tree.build_checked(), 0, [])
 
     def test_a_header_changed_after_a_pass_is_checked_again(self):
         tree = self.tree({"calc/sign.h": "inline int Sign(int value) { return value > 0 ? 1 : -1; }\n",
                           "calc/use.cpp": '#include "sign.h"\nint Use() { return Sign(2); }\n'})
-        self.assertBuilds(tree.build_checked(), 0, [])
-        self.assertBuilds(tree.build_checked(), 0, ["no work to do"])
+        self.assertReports(tree.build_checked(), 0, [])
+        self.assertReports(tree.build_checked(), 0, ["no work to do"])
         tree.write("calc/sign.h", "inline " + CLANG_TIDY_FAULT)
-        self.assertBuilds(tree.build_checked(), 1, ["calc/sign.h:2:5: error: ", "[bugprone-branch-clone"])
+        self.assertReports(tree.build_checked(), 1, ["calc/sign.h:2:5: error: ", "[bugprone-branch-clone"])
 
     def test_a_missing_tool_or_configuration_fails_the_configuration(self):
         tree = self.tree({"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n"})
-        self.assertBuilds(tree.build_checked(version="999"), 1,
+        self.assertReports(tree.build_checked(version="999"), 1,
                           ["clang-tidy-999 is missing: it comes with Debian's package clang-tidy-999"])
         tree = self.tree({"calc/sum.cpp": "int Sum(int a, int b) { return a + b; }\n"})
         (tree.root / ".clang-tidy").unlink()
-        self.assertBuilds(tree.build_checked(), 1, [".clang-tidy is missing"])
+        self.assertReports(tree.build_checked(), 1, [".clang-tidy is missing"])
 
 
 if __name__ == "__main__":
