@@ -5,7 +5,8 @@
 # version 1.0.0 as schools installed it, from its commit.
 #   deb: the binary package that CPack made, before the Debian source package.
 #   msi QT_DIR: the Windows installer, built against the Windows Qt in QT_DIR
-#     (today's, so that Qt is never built twice); the cache is kept per Qt.
+#     (today's, so that Qt is never built twice; its plugins' names as that
+#     Qt has them); the cache is kept per Qt.
 # Usage: tests/previous_release.sh deb | tests/previous_release.sh msi QT_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +46,12 @@ if [ "$kind" = deb ]; then
   cpack --config "$work/build/CPackConfig.cmake" -B "$work/package" >/dev/null
   built=$work/package/$(basename "$package")
 else
+  # Since Qt 6.7 the Vista style comes in the plugin that also holds the
+  # Windows 11 style.
+  if ! [ -f "$qt/plugins/styles/qwindowsvistastyle.dll" ]; then
+    sed -i 's|plugins/styles/qwindowsvistastyle.dll|plugins/styles/qmodernwindowsstyle.dll|' \
+      "$work/packaging/windows/package.cmake"
+  fi
   cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMASSE_BUILD_TESTS=OFF \
     "-DCMAKE_TOOLCHAIN_FILE=$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$work/packaging/windows/mingw-w64-x86_64.cmake" >/dev/null

@@ -46,7 +46,7 @@ add_dependencies(masse-molaire masse-molaire-icon)
 # the imports of the program and of these plugins.
 set(plugins
   ${MASSE_WINDOWS_QT_DIR}/plugins/platforms/qwindows.dll
-  ${MASSE_WINDOWS_QT_DIR}/plugins/styles/qwindowsvistastyle.dll)
+  ${MASSE_WINDOWS_QT_DIR}/plugins/styles/qmodernwindowsstyle.dll)
 list(JOIN plugins ":" plugin_path)
 # What makes the packages, but for the version and the output folder (the
 # tests make a later version with it).
@@ -62,7 +62,9 @@ set(MASSE_WINDOWS_PACKAGE_DEFINES
 
 set(package_dir ${CMAKE_BINARY_DIR}/package)
 set(package_name masse-molaire-${PROJECT_VERSION}-win64)
-set(MASSE_WINDOWS_ZIP ${package_dir}/${package_name}.zip)
+# The folder the zip holds, kept beside it.
+set(MASSE_WINDOWS_FOLDER ${package_dir}/${package_name})
+set(MASSE_WINDOWS_ZIP ${MASSE_WINDOWS_FOLDER}.zip)
 set(MASSE_WINDOWS_MSI ${package_dir}/${package_name}.msi)
 add_custom_command(
   OUTPUT ${MASSE_WINDOWS_ZIP} ${MASSE_WINDOWS_MSI}
