@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where the DLLs a Windows build of the program needs are found on this
-# machine: the Windows Qt's, and the MinGW runtime's (C++, GCC, threads).
+# machine: the Windows Qt's, and those Debian builds: the MinGW runtime's (C++,
+# GCC, threads, stack protector) and zlib.
 # Sets MASSE_WINDOWS_QT_DIR (the Qt prefix), MASSE_WINDOWS_RUNTIME_DLLS (full
 # paths) and MASSE_WINDOWS_DLL_PATH (their folders, colon-separated).
 find_package(Qt6 REQUIRED COMPONENTS Core)
@@ -10,7 +11,9 @@ get_filename_component(MASSE_WINDOWS_QT_DIR "${qt_bin_dir}" DIRECTORY)
 
 set(MASSE_WINDOWS_RUNTIME_DLLS)
 set(runtime_dirs)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# GCC's libssp provides the stack protector's checks that the toolchain file
+# asks for; zlib is Debian's MinGW build of it, which Qt Core imports.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll zlib1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
     OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")

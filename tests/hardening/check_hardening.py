@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads shipped binaries and fails on a missing protection.
 
-  check_hardening.py pe [--runtime NAME]... FILE|FOLDER...
+  check_hardening.py pe [--debian-built NAME]... FILE|FOLDER...
       Windows programs and DLLs (a folder: every one in it, at any depth): ASLR (DYNAMIC_BASE, HIGH_ENTROPY_VA),
       DEP (NX_COMPAT) and the stack protector (__stack_chk_fail imported, or
-      exported by the DLL that provides it). A --runtime DLL (the compiler's
-      own runtime, built by the distribution) is held to ASLR and DEP only.
+      exported by the DLL that provides it). A --debian-built DLL (the
+      compiler's runtime, zlib: shipped as Debian builds them) is held to
+      ASLR and DEP only.
   check_hardening.py elf [--cet-asked COMPILER] FILE...
       Linux programs: PIE, RELRO, BIND_NOW and the stack protector; with
       --cet-asked (the build's flags ask for -fcf-protection), the IBT and
@@ -39,13 +40,13 @@ def objdump():
     sys.exit("check_hardening: no objdump that reads Windows binaries (binutils-mingw-w64-x86-64)")
 
 
-def pe_findings(path, runtime):
+def pe_findings(path, debian_built):
     """(protection, present) pairs for a Windows binary."""
     text = output([objdump(), "-p", path])
     match = re.search(r"^DllCharacteristics\s+([0-9a-fA-F]+)", text, re.MULTILINE)
     characteristics = int(match.group(1), 16) if match else 0
     findings = [(name, bool(characteristics & bit)) for name, bit in PE_FLAGS.items()]
-    if not runtime:
+    if not debian_built:
         # Imported where the program calls it, exported by the runtime DLL
         # that provides it; either way it is in the tables objdump prints.
         findings.append(("stack protector", re.search(r"\b__stack_chk_fail\b", text) is not None))
@@ -104,8 +105,8 @@ def windows_binaries(paths):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("format", choices=["pe", "elf"])
-    parser.add_argument("--runtime", action="append", default=[],
-                        help="a compiler runtime DLL's file name (pe)")
+    parser.add_argument("--debian-built", action="append", default=[], metavar="NAME",
+                        help="the file name of a DLL Debian builds (pe)")
     parser.add_argument("--cet-asked", metavar="COMPILER", help="the build asks for IBT and SHSTK (elf)")
     parser.add_argument("files", nargs="+")
     arguments = parser.parse_args()
@@ -116,7 +117,7 @@ def main():
         sys.exit("check_hardening: no binary to read")
     for path in files:
         if arguments.format == "pe":
-            findings = pe_findings(path, os.path.basename(path) in arguments.runtime)
+            findings = pe_findings(path, os.path.basename(path) in arguments.debian_built)
         else:
             findings = elf_findings(path, arguments.cet_asked)
         for protection, present in findings:
