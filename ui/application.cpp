@@ -30,6 +30,12 @@ bool commandRunning = false;
 }  // namespace
 
 TApplication::TApplication(int&, char** argv) : QApplication(BeforeQtStarts(), argv) {
+#ifdef Q_OS_WIN
+    // Windows 10's style on Windows 11 too, as Windows draws its classic
+    // programs there: the design's boxes are made for those controls, and
+    // Qt's Windows 11 style draws taller, padded ones.
+    setStyle(QStringLiteral("windowsvista"));
+#endif
     FollowSystemDecimalSeparator(*this);
     InstallHintTiming(*this);
     InstallMessageBoxAccessibility();

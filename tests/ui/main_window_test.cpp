@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QOperatingSystemVersion>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -352,6 +353,21 @@ private slots:
             QCOMPARE(Field(QStringLiteral("Edit3"))->alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
         }
     }
+
+#ifdef Q_OS_WIN
+    // Windows 10 and 11 get the same style. The runs under a Wine set to
+    // report each check which one it reports, and leave a picture of the
+    // window where they are asked to (BMP: this Qt reads and writes no PNG).
+    void theStyleIsTheSameOnWindows10And11() {
+        const bool eleven = QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11;
+        QCOMPARE(eleven, qEnvironmentVariable("MASSE_TEST_WINDOWS") == QLatin1String("11"));
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
+        const QString picture = qEnvironmentVariable("MASSE_TEST_PICTURE");
+        if (!picture.isEmpty()) {
+            QVERIFY(Form()->grab().save(picture, "BMP"));
+        }
+    }
+#endif
 
     void tabWalksTheWindowAndShiftTabWalksBack() {
         // The design's order, round to the first again, without Edit3.
