@@ -3,6 +3,7 @@
 # Usage: cmake -DPROGRAM=masse-molaire.exe -DPLUGINS=<dll:dll...> -DDLL_PATH=<dir:dir...>
 #   -DICON=<.ico> -DVERSION=<x.y.z> -DVENDOR=<name> -DPRODUCT_NAME=<name> -DOBJDUMP=<tool> -DSTRIP=<tool>
 #   -DWIXL=<tool> -DMSIBUILD=<tool> [-DOSSLSIGNCODE=<tool>] -DPYTHON=<python3>
+#   -DMAKE_NOTICES=<make_notices.py> -DNOTICE_SETTINGS=<file setting NOTICE_ARGUMENTS>
 #   -DOUTPUT_DIR=<dir> -P make_packages.cmake
 # With MASSE_SIGNING_PKCS12 in the environment, the program and the installer
 # are signed: see sign.sh.
@@ -39,9 +40,13 @@ endforeach()
 
 # Copies a file into the folder and strips it; what it imports from the search
 # path follows, recursively. Imports found nowhere there are Windows' own.
+# Where each file came from is kept for the notices.
+set(shipped_from ${OUTPUT_DIR}/${name}.shipped-from)
+file(WRITE ${shipped_from} "")
 function(ship file destination)
   get_filename_component(file_name "${file}" NAME)
   file(COPY_FILE "${file}" "${stage}/${destination}${file_name}")
+  file(APPEND ${shipped_from} "${destination}${file_name}\t${file}\n")
   execute_process(COMMAND ${STRIP} "${stage}/${destination}${file_name}" COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND ${OBJDUMP} -p "${file}" OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
@@ -68,6 +73,13 @@ foreach(plugin IN LISTS plugins)
   file(MAKE_DIRECTORY ${stage}/${plugin_kind})
   ship("${plugin}" "${plugin_kind}/")
 endforeach()
+
+# The licence, the notices and the bill of materials, beside the program.
+include(${NOTICE_SETTINGS})
+execute_process(
+  COMMAND ${PYTHON} ${MAKE_NOTICES} windows ${stage} --shipped-from ${shipped_from} --program-origin ${PROGRAM}
+    ${NOTICE_ARGUMENTS}
+  COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE ${OUTPUT_DIR} ${stage}/*)
 list(SORT files)

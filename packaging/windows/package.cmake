@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program's icon and version information, and its two packages in
 # build/windows/package/: a portable zip (the program with every DLL and plugin
-# it needs beside it) and an MSI installer made with wixl.
+# it needs beside it) and an MSI installer made with wixl, each with the
+# program's licence, the notices of all it ships and its bill of materials,
+# and the project's source archive beside them.
 enable_language(RC)
 include(${CMAKE_CURRENT_LIST_DIR}/runtime.cmake)
+include(${PROJECT_SOURCE_DIR}/packaging/notices/notices.cmake)
 
 find_program(MASSE_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(MASSE_IMAGEMAGICK_CONVERT convert REQUIRED)
@@ -16,7 +19,6 @@ find_program(MASSE_STRIP x86_64-w64-mingw32-strip REQUIRED)
 find_program(MASSE_PYTHON python3 REQUIRED)
 
 set(windows_dir ${CMAKE_BINARY_DIR}/packaging/windows)
-set(MASSE_WINDOWS_VENDOR "L'équipe du projet masse molaire")
 
 # The icon, drawn again at each size Windows asks for, so that the small
 # ones stay sharp rather than being scaled down from the largest.
@@ -56,11 +58,28 @@ set(MASSE_WINDOWS_PACKAGE_DEFINES
   -DPLUGINS=${plugin_path}
   -DDLL_PATH=${MASSE_WINDOWS_DLL_PATH}
   -DICON=${icon}
-  "-DVENDOR=${MASSE_WINDOWS_VENDOR}" "-DPRODUCT_NAME=${MASSE_APPLICATION_NAME}"
+  "-DVENDOR=${MASSE_SUPPLIER}" "-DPRODUCT_NAME=${MASSE_APPLICATION_NAME}"
   -DOBJDUMP=${MASSE_OBJDUMP} -DSTRIP=${MASSE_STRIP} -DWIXL=${MASSE_WIXL} -DMSIBUILD=${MASSE_MSIBUILD}
   -DOSSLSIGNCODE=${MASSE_OSSLSIGNCODE} -DPYTHON=${MASSE_PYTHON})
 
 set(package_dir ${CMAKE_BINARY_DIR}/package)
+masse_add_source_archive(source-archive ${package_dir})
+
+# What the notices say of Qt: the Debian package whose source it is built
+# from, and how it was built.
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-qt-windows --describe
+  OUTPUT_VARIABLE qt_description OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" qt_description "${qt_description}")
+list(GET qt_description 0 qt_debian_package)
+list(GET qt_description 1 qt_options)
+masse_notice_arguments(notice_arguments ${package_dir}/${MASSE_SOURCE_ARCHIVE_NAME})
+list(APPEND notice_arguments --qt-prefix ${MASSE_WINDOWS_QT_DIR} --qt-debian-package ${qt_debian_package}
+  --qt-built-with "scripts/build-qt-windows, in this project's source archive, with ${qt_options}")
+# Passed in a file of their own: a list on the command line would be split.
+set(notice_settings ${windows_dir}/notice_settings.cmake)
+file(CONFIGURE OUTPUT ${notice_settings} CONTENT "set(NOTICE_ARGUMENTS [==[${notice_arguments}]==])\n")
+list(APPEND MASSE_WINDOWS_PACKAGE_DEFINES -DMAKE_NOTICES=${MASSE_MAKE_NOTICES} -DNOTICE_SETTINGS=${notice_settings})
+
 set(package_name masse-molaire-${PROJECT_VERSION}-win64)
 # The folder the zip holds, kept beside it.
 set(MASSE_WINDOWS_FOLDER ${package_dir}/${package_name})
@@ -70,7 +89,8 @@ add_custom_command(
   OUTPUT ${MASSE_WINDOWS_ZIP} ${MASSE_WINDOWS_MSI}
   COMMAND ${CMAKE_COMMAND} ${MASSE_WINDOWS_PACKAGE_DEFINES}
     -DVERSION=${PROJECT_VERSION} -DOUTPUT_DIR=${package_dir} -P ${MASSE_WINDOWS_PACKAGE_SCRIPT}
-  DEPENDS masse-molaire ${plugins} ${icon}
+  DEPENDS masse-molaire ${plugins} ${icon} ${package_dir}/${MASSE_SOURCE_ARCHIVE_NAME} ${MASSE_NOTICES_SOURCES}
+    ${notice_settings}
     ${MASSE_WINDOWS_PACKAGE_SCRIPT} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${CMAKE_CURRENT_LIST_DIR}/masse-molaire.wxs.in
     ${CMAKE_CURRENT_LIST_DIR}/sign.sh
   COMMENT "Windows packages ${package_name}.zip and .msi"
