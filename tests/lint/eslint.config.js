@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ESLint's recommended rules on the web edition and its browser tests, run from
-// the project's root by tests/lint/lint.py (paths below are from there).
+// ESLint's recommended rules on the web edition, its browser tests and the
+// bill of materials' validator, run from the project's root by
+// tests/lint/lint.py (paths below are from there).
 import js from "@eslint/js";
 import globals from "globals";
 
@@ -29,5 +30,9 @@ export default [
     // in the page.
     files: ["tests/web/**/*.mjs"],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
+  {
+    files: ["tests/sbom/**/*.mjs"],
+    languageOptions: { globals: globals.node },
   },
 ];

@@ -10,8 +10,8 @@ Usage: lint.py shellcheck SOURCE
        lint.py reuse SOURCE
 
 SOURCE is the tree to check. shellcheck takes every shell script, found by
-its first line; clang-format every C++ file, --fix rewrites them; ESLint web/
-and tests/web/, with the packages tests/lint/package-lock.json pins, which
+its first line; clang-format every C++ file, --fix rewrites them; ESLint web/,
+tests/web/ and tests/sbom/, with the packages tests/lint/package-lock.json pins, which
 npm installs into DIR; reuse every file, for its copyright and licence and
 the licence's text in LICENSES/. clang-tidy checks as the code compiles
 (tests/lint/clang_tidy.cmake).
@@ -156,7 +156,7 @@ def npm_packages(folder):
 
 def eslint(source, arguments):
     node, eslint_js, config = npm_packages(Path(arguments.packages).resolve())
-    folders = [folder for folder in ("web", "tests/web") if (source / folder).is_dir()]
+    folders = [folder for folder in ("web", "tests/web", "tests/sbom") if (source / folder).is_dir()]
     if not folders:
         raise Failed(f"eslint: neither web/ nor tests/web/ under {source}")
     # Run from the tree's root: the configuration's patterns are paths from there.

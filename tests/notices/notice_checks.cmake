@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A package's notices and bill of materials checked against what it holds
+# (check_notices.py), and the bill of materials validated by CycloneDX's own
+# library (tests/sbom, whose packages `npm ci --prefix tests/sbom` installs).
+include(${PROJECT_SOURCE_DIR}/packaging/notices/notices.cmake)
+find_program(MASSE_NODE node REQUIRED)
+
+# Adds NAME.notices for each PACKAGE (a folder, a zip or an MSI) and
+# NAME.sbom for the bill of materials SBOM.
+function(masse_add_notice_checks name sbom)
+  foreach(package IN LISTS ARGN)
+    set(kind folder)
+    if(package MATCHES "\\.(zip|msi)$")
+      set(kind ${CMAKE_MATCH_1})
+    endif()
+    add_test(NAME ${name}.notices.${kind}
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notices.py ${package}
+        --licence-text ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt --licence-file ${MASSE_LICENCE_FILE}
+        --notices-file ${MASSE_NOTICES_FILE} --sbom-file ${MASSE_SBOM_FILE})
+  endforeach()
+  add_test(NAME ${name}.sbom
+    COMMAND ${MASSE_NODE} ${PROJECT_SOURCE_DIR}/tests/sbom/validate_sbom.mjs ${sbom})
+endfunction()

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The notices' making and checking, on small fixtures: what Qt's bill of
+materials is read to compile in, which linked libraries are emscripten's, a
+shipped file no part accounts for, and the faults the package check finds."""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE.parents[1] / "packaging" / "notices"), str(HERE)]
+
+import check_notices  # noqa: E402
+import cyclonedx  # noqa: E402
+import notices_file  # noqa: E402
+import web_parts  # noqa: E402
+import windows_parts  # noqa: E402
+from component import Component, Notices  # noqa: E402
+from debian import NoticeError  # noqa: E402
+from qt_sbom import QtSbom  # noqa: E402
+
+PREFIX = "SPDXRef-Package-qtbase-qt-"
+QT_DOCUMENT = f"""SPDXVersion: SPDX-2.3
+DocumentName: qtbase-6.8.2
+
+PackageName: Core
+SPDXID: {PREFIX}module-Core
+PackageVersion: 6.8.2
+
+PackageName: Core_Attribution_md5
+SPDXID: {PREFIX}3rdparty-sources-Core-Attribution-md5
+PackageVersion: unknown
+PackageLicenseConcluded: CC0-1.0
+PackageCopyrightText: <text>Written by Colin Plumb in 1993.
+No copyright is claimed.</text>
+PackageComment: <text>
+    Name: MD5
+    Qt usage: QCryptographicHash.
+</text>
+
+PackageName: BundledPcre2
+SPDXID: {PREFIX}bundled-3rdparty-module-BundledPcre2
+PackageVersion: 10.44
+PackageLicenseConcluded: LicenseRef-PCRE2-Exception
+
+PackageName: BundledPcre2_Attribution_sljit
+SPDXID: {PREFIX}3rdparty-sources-BundledPcre2-Attribution-sljit
+PackageVersion: 10.44
+
+PackageName: Platform
+SPDXID: {PREFIX}module-Platform
+
+PackageName: Platform_Attribution_kwin
+SPDXID: {PREFIX}3rdparty-sources-Platform-Attribution-kwin
+
+FileName: ./bin/Qt6Core.dll
+SPDXID: SPDXRef-PackagedFile-qt-module-Core
+Relationship: {PREFIX}module-Core CONTAINS SPDXRef-PackagedFile-qt-module-Core
+Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}3rdparty-sources-Core-Attribution-md5
+Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}bundled-3rdparty-module-BundledPcre2
+Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}module-Platform
+Relationship: {PREFIX}bundled-3rdparty-module-BundledPcre2 DEPENDS_ON {PREFIX}3rdparty-sources-BundledPcre2-Attribution-sljit
+Relationship: {PREFIX}module-Platform DEPENDS_ON {PREFIX}3rdparty-sources-Platform-Attribution-kwin
+
+LicenseID: LicenseRef-PCRE2-Exception
+ExtractedText: <text>Redistribution and use in source and binary forms</text>
+"""
+
+
+class QtBillOfMaterials(unittest.TestCase):
+    def setUp(self):
+        self.sbom = QtSbom(QT_DOCUMENT)
+
+    def test_a_dll_is_its_modules_and_holds_its_own_and_its_bundled_librarys_third_party_code(self):
+        core = self.sbom.owner("bin/Qt6Core.dll")
+        self.assertEqual(core, f"{PREFIX}module-Core")
+        # Platform's attributions are build-system files, never compiled in.
+        self.assertEqual(self.sbom.third_party_in(core), [
+            f"{PREFIX}3rdparty-sources-BundledPcre2-Attribution-sljit",
+            f"{PREFIX}3rdparty-sources-Core-Attribution-md5",
+            f"{PREFIX}bundled-3rdparty-module-BundledPcre2",
+        ])
+
+    def test_names_copyrights_and_licence_texts_are_read_whole(self):
+        md5 = f"{PREFIX}3rdparty-sources-Core-Attribution-md5"
+        self.assertEqual(self.sbom.name(md5), "MD5")
+        self.assertEqual(self.sbom.name(f"{PREFIX}bundled-3rdparty-module-BundledPcre2"), "BundledPcre2")
+        self.assertEqual(self.sbom.packages[md5]["PackageCopyrightText"],
+                         "Written by Colin Plumb in 1993.\nNo copyright is claimed.")
+        self.assertEqual(self.sbom.licence_texts,
+                         {"LicenseRef-PCRE2-Exception": "Redistribution and use in source and binary forms"})
+
+    def test_a_file_qt_did_not_install_has_no_owner(self):
+        self.assertIsNone(self.sbom.owner("bin/Qt6Network.dll"))
+
+
+class LinkedLibraries(unittest.TestCase):
+    BUILD = "/work/build"
+    LIBRARIES = "/usr/share/emscripten/cache/sysroot/lib/wasm32-emscripten"
+
+    def linked(self, *lines):
+        with tempfile.NamedTemporaryFile("w", suffix=".trace", delete=False) as trace:
+            trace.write("".join(f"{line}\n" for line in lines))
+        self.addCleanup(os.remove, trace.name)
+        return web_parts._linked_libraries(trace.name, self.BUILD)
+
+    def test_emscriptens_libraries_by_name_without_their_variant_and_the_projects_left_out(self):
+        self.assertEqual(self.linked(
+            "web/CMakeFiles/masse_molaire.dir/binding.cpp.o",
+            "calc/libcalc.a(parser.o)",
+            f"{self.BUILD}/design/libmasse_design.a(texts.o)",
+            f"{self.LIBRARIES}/libc-optz.a(memcpy.o)",
+            f"{self.LIBRARIES}/libc++-noexcept.a(string.o)",
+            f"{self.LIBRARIES}/libc-optz.a(strlen.o)",
+        ), ["libc", "libc++"])
+
+    def test_a_library_nobody_named_is_refused(self):
+        with self.assertRaisesRegex(NoticeError, "libpng16.a, which packaging/notices/catalogue.py does not name"):
+            self.linked(f"{self.LIBRARIES}/libc.a(a.o)", f"{self.LIBRARIES}/libpng16.a(png.o)")
+
+    def test_a_trace_without_emscriptens_libraries_is_refused(self):
+        with self.assertRaisesRegex(NoticeError, "names no library"):
+            self.linked("calc/libcalc.a(parser.o)")
+
+
+class WindowsParts(unittest.TestCase):
+    def test_a_shipped_file_that_no_part_accounts_for_is_refused(self):
+        with tempfile.TemporaryDirectory() as work:
+            os.makedirs(f"{work}/qt/sbom")
+            Path(f"{work}/qt/sbom/qtbase-6.8.2.spdx").write_text(QT_DOCUMENT, encoding="utf-8")
+            for name in ("masse-molaire.exe", "stray.dll"):
+                Path(f"{work}/{name}").write_bytes(b"MZ")
+            program = Component(key="p", name="p", version="1", supplier="s", licence="GPL-3.0-or-later",
+                                copyright="c")
+            with self.assertRaisesRegex(NoticeError, f"stray.dll: no part is known to ship it \\({work}/stray.dll"):
+                windows_parts.gather(program, f"{work}/masse-molaire.exe",
+                                     {"masse-molaire.exe": f"{work}/masse-molaire.exe",
+                                      "stray.dll": f"{work}/stray.dll"},
+                                     f"{work}/qt", "qt6-base-dev-tools", "", {})
+            self.assertEqual(program.files, ["masse-molaire.exe"])
+
+
+class PackageCheck(unittest.TestCase):
+    """A package made by the writers, then spoilt one way at a time."""
+
+    NAMES = {"licence_file": "LICENCE.txt", "notices_file": "NOTICES.txt", "sbom_file": "sbom.cdx.json"}
+
+    def setUp(self):
+        work = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, work)
+        self.licence = Path(work, "GPL.txt")
+        self.licence.write_text("GNU GENERAL PUBLIC LICENSE\n", encoding="utf-8")
+        self.folder = Path(work, "package")
+        self.folder.mkdir()
+        shutil.copyfile(self.licence, self.folder / "LICENCE.txt")
+        (self.folder / "masse-molaire.exe").write_bytes(b"MZ program")
+        (self.folder / "zlib1.dll").write_bytes(b"MZ zlib")
+        program = Component(key="masse-molaire", name="masse-molaire", version="1.0", supplier="s",
+                            licence="GPL-3.0-or-later", copyright="c",
+                            files=["LICENCE.txt", "NOTICES.txt", "masse-molaire.exe"])
+        zlib = Component(key="zlib", name="zlib", version="1.3", supplier="Debian", licence="Zlib",
+                         copyright="Jean-loup Gailly and Mark Adler", files=["zlib1.dll"], texts=["zlib"])
+        self.notices = Notices(program=program, components=[zlib], texts={"zlib": "zlib licence"}, file_sha256={})
+        self.write()
+
+    def write(self):
+        archive = {"name": "masse-molaire_1.0.orig.tar.xz", "sha256": "0" * 64}
+        notices_file.write(self.folder / "NOTICES.txt", self.notices, "Windows", "LICENCE.txt", archive)
+        self.notices.file_sha256 = {
+            path.name: check_notices.hashlib.sha256(path.read_bytes()).hexdigest()
+            for path in self.folder.iterdir() if path.name != "sbom.cdx.json"}
+        cyclonedx.write(self.folder / "sbom.cdx.json", self.notices, archive)
+
+    def problems(self):
+        return check_notices.problems(str(self.folder), str(self.licence), **self.NAMES)
+
+    def test_a_package_as_made_passes(self):
+        self.assertEqual(self.problems(), [])
+
+    def test_each_fault_is_found(self):
+        def stray(folder):
+            (folder / "libpng16.dll").write_bytes(b"MZ png")
+
+        def changed(folder):
+            (folder / "zlib1.dll").write_bytes(b"MZ another zlib")
+
+        def other_licence(folder):
+            (folder / "LICENCE.txt").write_text("MIT\n", encoding="utf-8")
+
+        def no_entry(folder):
+            notices = folder / "NOTICES.txt"
+            notices.write_bytes(notices.read_bytes().replace(b"--- zlib 1.3", b"--- zlib 1.2"))
+
+        def removed(folder):
+            (folder / "zlib1.dll").unlink()
+
+        cases = [
+            (stray, ["libpng16.dll is not in sbom.cdx.json", "libpng16.dll: no part in sbom.cdx.json accounts for it"]),
+            (changed, ["zlib1.dll: its checksum in sbom.cdx.json is not the file's"]),
+            (other_licence, ["LICENCE.txt is not the project's licence",
+                             "LICENCE.txt: its checksum in sbom.cdx.json is not the file's"]),
+            (no_entry, ["NOTICES.txt: its checksum in sbom.cdx.json is not the file's",
+                        "zlib 1.3 is in sbom.cdx.json but has no entry in NOTICES.txt"]),
+            (removed, ["sbom.cdx.json lists zlib1.dll, which the package does not hold"]),
+        ]
+        for fault, expected in cases:
+            with self.subTest(fault.__name__):
+                self.setUp()
+                fault(self.folder)
+                self.assertEqual(sorted(self.problems()), sorted(expected))
+
+
+if __name__ == "__main__":
+    unittest.main()
