@@ -5,8 +5,8 @@
 
 namespace masse {
 
-std::string AboutText(const std::string& tools) {
-    return AboutTextBefore + tools + AboutTextAfter;
+std::string AboutText(const std::string& tools, const std::string& where) {
+    return AboutTextBefore + tools + ", " + AboutLicence + " (" + AboutWhere + where + ")" + AboutTextAfter;
 }
 
 }  // namespace masse

@@ -154,7 +154,8 @@ static_assert(std::find(ButtonCommands.bound.begin(), ButtonCommands.bound.end()
 }  // namespace
 
 QString WindowAboutText() {
-    return QString::fromStdString(AboutText((CompilerText() + QStringLiteral(" et Qt " QT_VERSION_STR)).toStdString()));
+    return QString::fromStdString(
+        AboutText((CompilerText() + QStringLiteral(" et Qt " QT_VERSION_STR)).toStdString(), MASSE_NOTICES_WHERE));
 }
 
 TForm1::TForm1(calc::CalculationState& state, QWidget* parent) : QWidget(parent), state_(state) {

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the page's files next to the WebAssembly and the files generated from
 # the window's design; writes the page, naming the style sheet and the script
-# with their versions; and writes the service worker, whose cache name changes
+# with their versions and leading to the licences' page; and writes the service worker, whose cache name changes
 # whenever any file of the edition does, so that browsers that visited once
 # fetch the new files.
+cmake_minimum_required(VERSION 3.25)
 file(COPY_FILE ${ICON} ${SITE}/icon.svg ONLY_IF_DIFFERENT)
 foreach(page_file IN LISTS PAGE_FILES)
   file(COPY_FILE ${SOURCE_DIR}/${page_file} ${SITE}/${page_file} ONLY_IF_DIFFERENT)
@@ -26,6 +27,11 @@ foreach(reference IN ITEMS "href=;style.css" "src=;page.js" "href=;masse_molaire
   string(REPLACE "${attribute}\"${name}\"" "${attribute}\"${name}?v=${digest}\"" page "${page}")
   set(version_of_${name} "?v=${digest}")
 endforeach()
+string(FIND "${page}" "@LICENCES_PAGE@" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "index.html no longer leads to the licences' page")
+endif()
+string(REPLACE "@LICENCES_PAGE@" "${LICENCES_PAGE}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 # The home-screen icons are fetched by the browser when the edition is

@@ -48,9 +48,10 @@ void SetDecimalSeparator(const std::string& setting) {
 
 std::string PageAboutText() {
     return masse::AboutText("Emscripten " + std::to_string(__EMSCRIPTEN_major__) + "." +
-                            std::to_string(__EMSCRIPTEN_minor__) + "." + std::to_string(__EMSCRIPTEN_tiny__) +
-                            " (Clang " + std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) + "." +
-                            std::to_string(__clang_patchlevel__) + ")");
+                                std::to_string(__EMSCRIPTEN_minor__) + "." + std::to_string(__EMSCRIPTEN_tiny__) +
+                                " (Clang " + std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) +
+                                "." + std::to_string(__clang_patchlevel__) + ")",
+                            MASSE_NOTICES_WHERE);
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ def header(design, shape):
         f'inline constexpr char OkCaption[] = {cpp_string(design["boxes"]["ok"])};',
         f'inline constexpr char AboutTextBefore[] = {cpp_string(design["boxes"]["aboutBefore"])};',
         f'inline constexpr char AboutTextAfter[] = {cpp_string(design["boxes"]["aboutAfter"])};',
+        f'inline constexpr char AboutLicence[] = {cpp_string(design["boxes"]["aboutLicence"])};',
+        f'inline constexpr char AboutWhere[] = {cpp_string(design["boxes"]["aboutWhere"])};',
         "",
         "}  // namespace masse",
         "",

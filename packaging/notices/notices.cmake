@@ -6,6 +6,8 @@
 set(MASSE_LICENCE_FILE LICENCE.txt)
 set(MASSE_NOTICES_FILE NOTICES.txt)
 set(MASSE_SBOM_FILE sbom.cdx.json)
+# The site's page that leads to them all.
+set(MASSE_LICENCES_PAGE licences.html)
 set(MASSE_SUPPLIER "L'équipe du projet masse molaire")
 set(MASSE_SOURCE_ARCHIVE_NAME masse-molaire_${PROJECT_VERSION}.orig.tar.xz)
 set(MASSE_MAKE_NOTICES ${CMAKE_CURRENT_LIST_DIR}/make_notices.py)

@@ -6,7 +6,6 @@
 # and the project's source archive beside them.
 enable_language(RC)
 include(${CMAKE_CURRENT_LIST_DIR}/runtime.cmake)
-include(${PROJECT_SOURCE_DIR}/packaging/notices/notices.cmake)
 
 find_program(MASSE_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(MASSE_IMAGEMAGICK_CONVERT convert REQUIRED)

@@ -602,6 +602,18 @@ private slots:
         QCOMPARE(box.title, QString::fromUtf8(masse::ApplicationTitle));
         QVERIFY2(box.text.startsWith(QString::fromUtf8(masse::AboutTextBefore)), qPrintable(box.text));
         QVERIFY(box.text.contains(QStringLiteral(QT_VERSION_STR)));
+        QVERIFY(box.text.contains(QString::fromUtf8(masse::AboutLicence)));
+        // Where the licence, the notices and the sources are: beside the
+        // program on Windows, in the installed documentation elsewhere.
+        const QString where = box.text.section(QString::fromUtf8(masse::AboutWhere), 1);
+#ifdef Q_OS_WIN
+        QVERIFY2(where.startsWith(QStringLiteral("LICENCE.txt et NOTICES.txt à côté du programme)")),
+                 qPrintable(box.text));
+#else
+        // The installed documentation's folder, under the prefix installed to.
+        QVERIFY2(where.startsWith(u'/') && where.contains(QStringLiteral("/share/doc/masse-molaire)")),
+                 qPrintable(box.text));
+#endif
         QVERIFY(box.text.endsWith(QString::fromUtf8(masse::AboutTextAfter)));
         QCOMPARE(box.buttons, 1);
         QVERIFY(box.closedByEscape);

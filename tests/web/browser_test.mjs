@@ -366,9 +366,11 @@ test("à propos shows the about box, which a screen reader meets as a dialog wit
   const logBefore = await logText(page);
   await page.click("#Button4");
   const box = await openBox(page);
-  const tools = box.text.slice(design.boxes.aboutBefore.length, box.text.length - design.boxes.aboutAfter.length);
-  assert.equal(box.text, design.boxes.aboutBefore + tools + design.boxes.aboutAfter);
-  assert.match(tools, /^Emscripten \d+\.\d+\.\d+ \(Clang \d+\.\d+\.\d+\)$/);
+  const credit = box.text.slice(design.boxes.aboutBefore.length, box.text.length - design.boxes.aboutAfter.length);
+  assert.equal(box.text, design.boxes.aboutBefore + credit + design.boxes.aboutAfter);
+  const licence = `, ${design.boxes.aboutLicence} (${design.boxes.aboutWhere}la page licences.html de ce site)`;
+  assert.ok(credit.endsWith(licence), credit);
+  assert.match(credit.slice(0, -licence.length), /^Emscripten \d+\.\d+\.\d+ \(Clang \d+\.\d+\.\d+\)$/);
   assert.deepEqual({ ...box, text: "" }, {
     caption: design.applicationTitle, text: "", buttons: [design.boxes.ok], stopIcon: false, modal: true,
   });
@@ -440,6 +442,20 @@ test("Quitter closes a window the page was opened in by a script, and ends the p
     await page.waitForSelector("html[data-ready]");
     await page.click("#Button3");
     assert.match(await page.$eval("body", (body) => body.textContent), /vous pouvez fermer cet onglet/);
+  });
+
+test("the page leads to the licences' page, whose links give the licence, the notices, the bill of materials and the source",
+  async ({ page }) => {
+    await page.click("footer.licences a");
+    await page.waitForFunction(() => location.pathname.endsWith("/licences.html") && document.readyState === "complete");
+    const links = await page.$$eval("a", (anchors) => anchors.map((anchor) => anchor.href));
+    const answers = await page.evaluate((addresses) => Promise.all(addresses.map(async (address) => {
+      const answer = await fetch(address);
+      return [new URL(address).pathname, answer.status, (await answer.arrayBuffer()).byteLength > 0];
+    })), links);
+    const names = answers.map(([path]) => path.replace(/^.*\//, "").replace(/^masse-molaire_[\d.]+\.orig\.tar\.xz$/, "source"));
+    assert.deepEqual(names.sort(), ["", "LICENCE.txt", "NOTICES.txt", "sbom.cdx.json", "source"].sort());
+    assert.ok(answers.every(([, status, filled]) => status === 200 && filled), JSON.stringify(answers));
   });
 
 test("Chromium finds the edition installable: its manifest reads without errors", async ({ page }) => {

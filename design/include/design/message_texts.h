@@ -7,8 +7,9 @@
 
 namespace masse {
 
-// The about box: "réalisé avec ", the tools the edition was built with, and
-// what the program is for.
-std::string AboutText(const std::string& tools);
+// The about box: "réalisé avec ", the tools the edition was built with, the
+// program's licence and WHERE the edition keeps the licence, the notices and
+// the sources, then what the program is for.
+std::string AboutText(const std::string& tools, const std::string& where);
 
 }  // namespace masse
