@@ -25,6 +25,8 @@ class Component:
     # The shipped files it is in, relative to the package's folder.
     files: list = field(default_factory=list)
     debian_source: DebianSource | None = None
+    # Further Debian sources its binaries were built from.
+    built_using: list = field(default_factory=list)
     # How this project built it, when it did.
     built_with: str = ""
     # Where the full texts of its notices are: the title of each text in the

@@ -50,17 +50,29 @@ def _component(part, kind):
     }
     properties = []
     if part.debian_source:
-        source = part.debian_source
-        version = urllib.parse.quote(source.version, safe="~")
-        component["purl"] = f"pkg:deb/debian/{source.name}@{version}?arch=source&distro=debian-{source.release}"
-        properties += [{"name": "debian:source", "value": f"{source.name} {source.version}"},
-                       {"name": "debian:dsc", "value": source.dsc},
-                       {"name": "debian:dsc-sha256", "value": source.dsc_sha256}]
+        component["purl"] = _purl(part.debian_source)
+        properties += _source_properties(part.debian_source)
+    if part.built_using:
+        component["pedigree"] = {"ancestors": [
+            {"type": "library", "bom-ref": f"{part.key}+{source.name}", "name": source.name,
+             "version": source.version, "purl": _purl(source), "properties": _source_properties(source)}
+            for source in part.built_using]}
     if part.built_with:
         properties.append({"name": "masse-molaire:built-with", "value": part.built_with})
     if properties:
         component["properties"] = properties
     return component
+
+
+def _purl(source):
+    version = urllib.parse.quote(source.version, safe="~")
+    return f"pkg:deb/debian/{source.name}@{version}?arch=source&distro=debian-{source.release}"
+
+
+def _source_properties(source):
+    return [{"name": "debian:source", "value": f"{source.name} {source.version}"},
+            {"name": "debian:dsc", "value": source.dsc},
+            {"name": "debian:dsc-sha256", "value": source.dsc_sha256}]
 
 
 def _sha256(digest):

@@ -26,10 +26,20 @@ def installed_version(package):
 
 
 def source_of(package):
-    """The source package PACKAGE was built from, with its version and the
-    checksum of its .dsc as this machine's apt sources give them."""
-    name = _query(package, "${source:Package}")
-    version = _query(package, "${source:Version}")
+    """The source package PACKAGE was built from, exactly."""
+    return source_package(_query(package, "${source:Package}"), _query(package, "${source:Version}"))
+
+
+def built_using(package):
+    """The further sources Debian built PACKAGE from (its Built-Using field),
+    as MinGW's C++ runtime is built from GCC's own source."""
+    field = _query(package, "${Built-Using}")
+    return [source_package(name, version) for name, version in re.findall(r"([^\s,]+) \(= ([^)]+)\)", field)]
+
+
+def source_package(name, version):
+    """A source package at its version, with the checksum of its .dsc as
+    this machine's apt sources give it."""
     dsc = f"{name}_{version.split(':', 1)[-1]}.dsc"
     shown = subprocess.run(["apt-cache", "showsrc", name], capture_output=True, text=True).stdout
     for record in shown.split("\n\n"):

@@ -25,9 +25,9 @@ def write(path, notices, edition, licence_file, source_archive):
                   f"Licence (SPDX): {part.licence}",
                   f"Copyright: {part.copyright}"]
         if part.debian_source:
-            source = part.debian_source
-            lines.append(f"Source: Debian {source.release}, source package {source.name} {source.version} "
-                         f"({source.dsc}, SHA-256 {source.dsc_sha256})")
+            lines.append(f"Source: {_source(part.debian_source)}")
+        for source in part.built_using:
+            lines.append(f"Source aussi / also built from: {_source(source)}")
         if part.built_with:
             lines.append(f"Construit / built: {part.built_with}")
         lines.append(f"Textes complets / full texts: {'; '.join(part.texts)}")
@@ -36,3 +36,8 @@ def write(path, notices, edition, licence_file, source_archive):
         lines += ["", f"=== {title}", "", text.rstrip("\n")]
     with open(path, "w", encoding="utf-8", newline="\r\n" if edition == "Windows" else "\n") as out:
         out.write("\n".join(lines) + "\n")
+
+
+def _source(source):
+    return (f"Debian {source.release}, source package {source.name} {source.version} "
+            f"({source.dsc}, SHA-256 {source.dsc_sha256})")

@@ -88,6 +88,6 @@ def _add_debian_file(parts, shipped, origin, texts):
         parts[package] = Component(
             key=package, name=package, version=version, supplier="Debian", licence=DEBIAN_SOURCE_LICENCES[source.name],
             copyright=first_copyright(copyright_path) or f"see Debian's copyright file of {package}",
-            debian_source=source, built_with="as Debian built it",
+            debian_source=source, built_using=debian.built_using(package), built_with="as Debian built it",
             texts=add_debian_copyright(texts, package, version, copyright_path))
     parts[package].files.append(shipped)

@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A package's notices and bill of materials checked against what it holds
-# (check_notices.py), and the bill of materials validated by CycloneDX's own
-# library (tests/sbom, whose packages `npm ci --prefix tests/sbom` installs).
-include(${PROJECT_SOURCE_DIR}/packaging/notices/notices.cmake)
+# (check_notices.py), the bill of materials validated by CycloneDX's own
+# library (tests/sbom, whose packages `npm ci --prefix tests/sbom` installs),
+# and every source it names known to apt at its exact version.
 find_program(MASSE_NODE node REQUIRED)
 
-# Adds NAME.notices for each PACKAGE (a folder, a zip or an MSI) and
-# NAME.sbom for the bill of materials SBOM.
+# Adds NAME.notices for each PACKAGE (a folder, a zip or an MSI), and
+# NAME.sbom and NAME.sources for the bill of materials SBOM.
 function(masse_add_notice_checks name sbom)
   foreach(package IN LISTS ARGN)
     set(kind folder)
@@ -20,4 +20,5 @@ function(masse_add_notice_checks name sbom)
   endforeach()
   add_test(NAME ${name}.sbom
     COMMAND ${MASSE_NODE} ${PROJECT_SOURCE_DIR}/tests/sbom/validate_sbom.mjs ${sbom})
+  add_test(NAME ${name}.sources COMMAND ${PROJECT_SOURCE_DIR}/scripts/gather-sources --dry-run ${sbom})
 endfunction()
