@@ -13,8 +13,8 @@ set(MASSE_SOURCE_ARCHIVE_NAME masse-molaire_${PROJECT_VERSION}.orig.tar.xz)
 set(MASSE_MAKE_NOTICES ${CMAKE_CURRENT_LIST_DIR}/make_notices.py)
 file(GLOB MASSE_NOTICES_SOURCES ${CMAKE_CURRENT_LIST_DIR}/*.py)
 
-# The holders of the program's copyright, as the Debian package states them.
-file(STRINGS ${PROJECT_SOURCE_DIR}/debian/copyright copyright_lines REGEX "^Copyright: " LIMIT_COUNT 1
+# The holders of the program's copyright, as the licence linter reads them.
+file(STRINGS ${PROJECT_SOURCE_DIR}/.reuse/dep5 copyright_lines REGEX "^Copyright: " LIMIT_COUNT 1
   ENCODING UTF-8)
 string(REGEX REPLACE "^Copyright: " "Copyright " MASSE_COPYRIGHT "${copyright_lines}")
 
