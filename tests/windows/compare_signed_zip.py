@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that signing changes nothing in the portable zip but the program's
 signature: the same entries with the same dates and modes, the same bytes in
-every one but the program, and the same program once the signature, its place
-in the header, the header's checksum (which signing recomputes) and the
-padding before it are taken out. Prints what differs.
+every one but the program and the bill of materials, the same program once
+the signature, its place in the header, the header's checksum (which signing
+recomputes) and the padding before it are taken out, and the same bill of
+materials but for the signed program's checksum, which it gives. Prints what
+differs.
 
 Usage: compare_signed_zip.py UNSIGNED.zip SIGNED.zip PROGRAM_NAME
 """
 
+import hashlib
+import json
 import struct
 import sys
 import zipfile
@@ -31,6 +35,17 @@ def without_signature(image):
     struct.pack_into("<II", image, optional_header + CERTIFICATE_TABLE, 0, 0)
     # The signature starts on an 8-byte boundary.
     return bytes(image).rstrip(b"\0")
+
+
+def bill_without_program(text, program):
+    """The bill of materials with the program's checksum, and the serial
+    number derived from the whole, left out; and that checksum."""
+    bill = json.loads(text)
+    bill.pop("serialNumber")
+    (entry,) = [component for component in bill["components"]
+                if component["type"] == "file" and component["name"] == program]
+    digest = entry.pop("hashes")[0]["content"]
+    return bill, digest
 
 
 def main():
@@ -56,6 +71,13 @@ def main():
                 print(f"compare_signed_zip: only {name} differs: {len(new) - len(old)} bytes of "
                       "signature and padding at its end, their place in its header, and the "
                       "header's checksum")
+            elif name.endswith(".cdx.json"):
+                (before_bill, _), (after_bill, digest) = (bill_without_program(old, program),
+                                                          bill_without_program(new, program))
+                if before_bill != after_bill:
+                    sys.exit(f"compare_signed_zip: {name} differs beyond the program's checksum")
+                if digest != hashlib.sha256(signed.read(programs[0])).hexdigest():
+                    sys.exit(f"compare_signed_zip: {name} does not give the signed program's checksum")
             elif old != new:
                 sys.exit(f"compare_signed_zip: {name} differs")
 
