@@ -39,6 +39,7 @@ Commands:
   tab-presses FROM TO       how many Tab presses take the focus from one control to another
   shift-tab-presses FROM TO the same with Shift+Tab
   centre NAME               a control's centre, "x y" in design pixels
+  result-sentence RESULT    the result as a screen reader hears it, in the window's words
 
 Every command first checks the design against the formula's shape and
 itself, and stops naming the control at fault.
@@ -99,5 +100,7 @@ def run(arguments):
         print(queries.tab_presses(design, *operands, backwards=True))
     elif command == "centre":
         print(queries.centre(design, operands[0]))
+    elif command == "result-sentence":
+        print(queries.result_sentence(design, operands[0]))
     else:
         raise SystemExit(__doc__)

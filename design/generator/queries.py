@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Answers what the tests and scripts that drive the program ask of the
 design: a text or number by its key, tab presses between controls, a
-control's centre."""
+control's centre, the result as a screen reader hears it."""
 
 from generator.derived import controls
 
@@ -28,3 +28,10 @@ def centre(design, name):
         outer = design["groupBox"]["box"]
         box = dict(box, left=box["left"] + outer["left"], top=box["top"] + outer["top"])
     return f'{box["left"] + box["width"] // 2} {box["top"] + box["height"] // 2}'
+
+
+def result_sentence(design, result):
+    """The result between the labels that play the roles on either side of
+    it, each run of blanks one space: the words a screen reader hears."""
+    captions = {label.get("role"): label["caption"] for label in design["labels"]}
+    return " ".join(f'{captions["beforeResult"]} {result} {captions["afterResult"]}'.split())

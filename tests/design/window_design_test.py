@@ -335,6 +335,13 @@ class Roles(unittest.TestCase):
         self.assertIn("inline constexpr const LabelLayout& GroupStartLabel = LabelLayouts[0];", header)
         self.assertIn("inline constexpr const LabelLayout& AfterResultLabel = LabelLayouts[2];", header)
 
+    def test_the_result_sentence_is_the_result_between_its_labels_blanks_made_one(self):
+        self.assertEqual(queries.result_sentence(self.design, "249.7"),
+                         "la masse molaire de cette entité si elle existe est: 249.7 g/mol")
+        swapped = roles_swapped(self.design, "labels", "Label2", "Label3")
+        self.assertEqual(queries.result_sentence(swapped, "1.0"),
+                         "g/mol 1.0 la masse molaire de cette entité si elle existe est:")
+
 
 class ProductFiles(unittest.TestCase):
     def setUp(self):
