@@ -21,28 +21,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+from driving import design, failing, keys, result_sentence, tabs  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-DESIGN = os.path.join(HERE, "..", "..", "design", "window_design.py")
-SENTENCE = "la masse molaire de cette entité si elle existe est: {} g/mol"
+fail = failing("announcement_over_atspi")
 
 heard = []  # (message, politeness) of each announcement, in order
-
-
-def fail(message):
-    print(f"announcement_over_atspi: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def design(*arguments):
-    return subprocess.run([DESIGN, *arguments], check=True, capture_output=True, text=True).stdout.strip()
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
-
-
-def tabs(start, end):
-    return ["Tab"] * int(design("tab-presses", start, end))
 
 
 def wait_for_window(program, caption=None):
@@ -95,7 +79,7 @@ def main(program_path):
         window = wait_for_window(program)
         # The focus starts on Button1.
         keys(*tabs("Button1", "Button2"), "space")
-        expect_heard([(SENTENCE.format("249.7"), polite)])
+        expect_heard([(result_sentence("249.7"), polite)])
         print("announcement_over_atspi: VALIDER was heard as", repr(heard[0][0]))
 
         keys(*tabs("Button2", "Edit6"), "ctrl+a", "a", "b", "c", *tabs("Edit6", "Button2"), "space")
@@ -104,7 +88,7 @@ def main(program_path):
         # The box gives the focus back to VALIDER.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         keys(*tabs("Button2", "Edit6"), "ctrl+a", "3", *tabs("Edit6", "Button2"), "space")
-        expect_heard([(SENTENCE.format("249.7"), polite), (SENTENCE.format("233.7"), polite)])
+        expect_heard([(result_sentence("249.7"), polite), (result_sentence("233.7"), polite)])
         print(f"announcement_over_atspi: nothing was heard for a bad count (box {box}), then the next result")
 
         subprocess.run([sys.executable, os.path.join(HERE, "close_window.py"), window], check=True)

@@ -27,30 +27,15 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-DESIGN = os.path.join(ROOT, "design", "window_design.py")
+sys.path.insert(0, os.path.join(ROOT, "tests", "ui"))
+from driving import design, failing, keys, result_sentence, tabs  # noqa: E402
+
 WITH_WINE = os.path.join(ROOT, "scripts", "with-wine")
-SENTENCE = "la masse molaire de cette entité si elle existe est: {} g/mol"
 # NotificationKind_Other, and NotificationProcessing_All: polite, as Qt maps it.
 OTHER, ALL = 4, 2
 # fixme:uiautomation:UiaRaiseNotificationEvent (provider, kind, processing, L"text", L"id"): stub
 TRACE = re.compile(r'UiaRaiseNotificationEvent \(\w+, (\d+), (\d+), L"((?:[^"\\]|\\.)*)"')
-
-
-def fail(message):
-    print(f"announcement_over_uia: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def design(*arguments):
-    return subprocess.run([DESIGN, *arguments], check=True, capture_output=True, text=True).stdout.strip()
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
-
-
-def tabs(start, end):
-    return ["Tab"] * int(design("tab-presses", start, end))
+fail = failing("announcement_over_uia")
 
 
 def unescape(text):
@@ -132,7 +117,7 @@ def main(prefix, dll_path, program_path, listener_path):
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         # The focus starts on Button1.
         keys(*tabs("Button1", "Button2"), "space")
-        heard.expect([(SENTENCE.format("249.7"), OTHER, ALL)])
+        heard.expect([(result_sentence("249.7"), OTHER, ALL)])
         print(f"announcement_over_uia: VALIDER was heard as {heard.heard[0][0]!r}, {how}")
 
         keys(*tabs("Button2", "Edit6"), "ctrl+a", "a", "b", "c", *tabs("Edit6", "Button2"), "space")
@@ -142,7 +127,7 @@ def main(prefix, dll_path, program_path, listener_path):
         keys("Escape")
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         keys(*tabs("Button2", "Edit6"), "ctrl+a", "3", *tabs("Edit6", "Button2"), "space")
-        heard.expect([(SENTENCE.format("249.7"), OTHER, ALL), (SENTENCE.format("233.7"), OTHER, ALL)])
+        heard.expect([(result_sentence("249.7"), OTHER, ALL), (result_sentence("233.7"), OTHER, ALL)])
         print(f"announcement_over_uia: nothing was heard for a bad count (box {box}), then the next result")
     finally:
         if listener is not None:
