@@ -8,14 +8,14 @@ import os
 import urllib.parse
 import uuid
 
-SPEC_VERSION = "1.6"
+CYCLONEDX_VERSION = "1.6"
 
 
 def write(path, notices, source_archive):
     program = notices.program
     document = {
         "bomFormat": "CycloneDX",
-        "specVersion": SPEC_VERSION,
+        "specVersion": CYCLONEDX_VERSION,
         "version": 1,
         "metadata": {
             "timestamp": _timestamp(),
