@@ -41,5 +41,3 @@ class Notices:
     components: list
     # Full texts by title, each written once however many parts refer to it.
     texts: dict
-    # The checksums of every shipped file, by its path in the package.
-    file_sha256: dict

@@ -11,7 +11,9 @@ import uuid
 CYCLONEDX_VERSION = "1.6"
 
 
-def write(path, notices, source_archive):
+def write(path, notices, source_archive, file_sha256):
+    """FILE_SHA256: the checksum of every file the package holds, by its path
+    in the package."""
     program = notices.program
     document = {
         "bomFormat": "CycloneDX",
@@ -27,7 +29,7 @@ def write(path, notices, source_archive):
         },
         "components": [_component(part, "library") for part in sorted(notices.components, key=lambda p: p.key)]
         + [{"type": "file", "bom-ref": f"file:{name}", "name": name, "hashes": [_sha256(digest)]}
-           for name, digest in sorted(notices.file_sha256.items())],
+           for name, digest in sorted(file_sha256.items())],
     }
     # The same parts give the same document, serial number included.
     text = json.dumps(document, ensure_ascii=False, indent=1, sort_keys=True)

@@ -31,6 +31,8 @@ EDITIONS = {"windows": "Windows", "web": "site web"}
 def main():
     arguments = _parser().parse_args()
     folder = arguments.folder
+    # What this writes into the folder, which the site's files are not.
+    own = {arguments.licence_file, arguments.notices_file, arguments.sbom_file}
     texts = {}
     program = Component(key=arguments.name, name=arguments.name, version=arguments.version,
                         supplier=arguments.supplier, licence=arguments.licence, copyright=arguments.copyright,
@@ -44,22 +46,21 @@ def main():
                 shipped_from[shipped] = origin
         parts = windows_parts.gather(program, arguments.program_origin, shipped_from, arguments.qt_prefix,
                                      arguments.qt_debian_package, arguments.qt_built_with, texts)
-        program.files += [arguments.licence_file, arguments.notices_file]
     else:
-        site_files = [name for name in _files(folder) if name != arguments.sbom_file]
-        site_files += [arguments.notices_file]
-        parts = web_parts.gather(program, sorted(set(site_files)), arguments.link_trace, arguments.build_dir, texts)
+        site_files = [name for name in _files(folder) if name not in own]
+        parts = web_parts.gather(program, site_files, arguments.link_trace, arguments.build_dir, texts)
+    program.files += [arguments.licence_file, arguments.notices_file]
     source_archive = {"name": os.path.basename(arguments.source_archive),
                       "sha256": _sha256(arguments.source_archive)}
-    notices = Notices(program=program, components=parts, texts=texts, file_sha256={})
+    notices = Notices(program=program, components=parts, texts=texts)
     notices_file.write(os.path.join(folder, arguments.notices_file), notices, EDITIONS[arguments.edition],
                        arguments.licence_file, source_archive)
-    notices.file_sha256 = {name: _sha256(os.path.join(folder, name))
-                           for name in _files(folder) if name != arguments.sbom_file}
-    unaccounted = set(notices.file_sha256) - {name for part in [program, *parts] for name in part.files}
+    file_sha256 = {name: _sha256(os.path.join(folder, name))
+                   for name in _files(folder) if name != arguments.sbom_file}
+    unaccounted = set(file_sha256) - {name for part in [program, *parts] for name in part.files}
     if unaccounted:
         raise NoticeError(f"no part accounts for {', '.join(sorted(unaccounted))}")
-    cyclonedx.write(os.path.join(folder, arguments.sbom_file), notices, source_archive)
+    cyclonedx.write(os.path.join(folder, arguments.sbom_file), notices, source_archive, file_sha256)
 
 
 def _files(folder):

@@ -163,16 +163,15 @@ class PackageCheck(unittest.TestCase):
                             files=["LICENCE.txt", "NOTICES.txt", "masse-molaire.exe"])
         zlib = Component(key="zlib", name="zlib", version="1.3", supplier="Debian", licence="Zlib",
                          copyright="Jean-loup Gailly and Mark Adler", files=["zlib1.dll"], texts=["zlib"])
-        self.notices = Notices(program=program, components=[zlib], texts={"zlib": "zlib licence"}, file_sha256={})
+        self.notices = Notices(program=program, components=[zlib], texts={"zlib": "zlib licence"})
         self.write()
 
     def write(self):
         archive = {"name": "masse-molaire_1.0.orig.tar.xz", "sha256": "0" * 64}
         notices_file.write(self.folder / "NOTICES.txt", self.notices, "Windows", "LICENCE.txt", archive)
-        self.notices.file_sha256 = {
-            path.name: check_notices.hashlib.sha256(path.read_bytes()).hexdigest()
-            for path in self.folder.iterdir() if path.name != "sbom.cdx.json"}
-        cyclonedx.write(self.folder / "sbom.cdx.json", self.notices, archive)
+        file_sha256 = {path.name: check_notices.hashlib.sha256(path.read_bytes()).hexdigest()
+                       for path in self.folder.iterdir() if path.name != "sbom.cdx.json"}
+        cyclonedx.write(self.folder / "sbom.cdx.json", self.notices, archive, file_sha256)
 
     def problems(self):
         return check_notices.problems(str(self.folder), str(self.licence), **self.NAMES)
