@@ -4,6 +4,9 @@
 # materials (written by make_notices.py), and, beside it, the project's source
 # archive. The names are set once here; the about box says where they are.
 set(MASSE_LICENCE_FILE LICENCE.txt)
+# The program's licence, whose text LICENCE.txt is; its SPDX id is the name.
+set(MASSE_LICENCE_TEXT ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+get_filename_component(MASSE_LICENCE ${MASSE_LICENCE_TEXT} NAME_WLE)
 set(MASSE_NOTICES_FILE NOTICES.txt)
 set(MASSE_SBOM_FILE sbom.cdx.json)
 # The site's page that leads to them all.
@@ -23,7 +26,7 @@ string(REGEX REPLACE "^Copyright: " "Copyright " MASSE_COPYRIGHT "${copyright_li
 function(masse_notice_arguments variable source_archive)
   set(${variable}
     --name ${PROJECT_NAME} --version ${PROJECT_VERSION} --supplier ${MASSE_SUPPLIER}
-    --licence GPL-3.0-or-later --licence-text ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
+    --licence ${MASSE_LICENCE} --licence-text ${MASSE_LICENCE_TEXT}
     --copyright ${MASSE_COPYRIGHT} --source-archive ${source_archive}
     --licence-file ${MASSE_LICENCE_FILE} --notices-file ${MASSE_NOTICES_FILE} --sbom-file ${MASSE_SBOM_FILE}
     PARENT_SCOPE)

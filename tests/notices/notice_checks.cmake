@@ -3,7 +3,7 @@
 # (check_notices.py), the bill of materials validated by CycloneDX's own
 # library (tests/sbom, whose packages `npm ci --prefix tests/sbom` installs),
 # and every source it names known to apt at its exact version.
-find_program(MASSE_NODE node REQUIRED)
+find_program(NODE node REQUIRED)
 
 # Adds NAME.notices for each PACKAGE (a folder, a zip or an MSI), and
 # NAME.sbom and NAME.sources for the bill of materials SBOM.
@@ -15,10 +15,10 @@ function(masse_add_notice_checks name sbom)
     endif()
     add_test(NAME ${name}.notices.${kind}
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notices.py ${package}
-        --licence-text ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt --licence-file ${MASSE_LICENCE_FILE}
+        --licence-text ${MASSE_LICENCE_TEXT} --licence-file ${MASSE_LICENCE_FILE}
         --notices-file ${MASSE_NOTICES_FILE} --sbom-file ${MASSE_SBOM_FILE})
   endforeach()
   add_test(NAME ${name}.sbom
-    COMMAND ${MASSE_NODE} ${PROJECT_SOURCE_DIR}/tests/sbom/validate_sbom.mjs ${sbom})
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tests/sbom/validate_sbom.mjs ${sbom})
   add_test(NAME ${name}.sources COMMAND ${PROJECT_SOURCE_DIR}/scripts/gather-sources --dry-run ${sbom})
 endfunction()
