@@ -2,6 +2,11 @@
 """Writes the notices file: the program, each third-party part with its
 version, copyright, licence and exact source, then every full text once."""
 
+# The lines that say which files are whose, which the tests read back.
+PROGRAM_FILES = "Fichiers : "
+PART_HEADER = "--- "
+PART_FILES = "Fichiers / files: "
+
 
 def write(path, notices, edition, licence_file, source_archive):
     program = notices.program
@@ -13,14 +18,14 @@ def write(path, notices, edition, licence_file, source_archive):
         f"Le texte de sa licence est dans {licence_file}.",
         f"Sa source exacte est l'archive {source_archive['name']} (SHA-256 {source_archive['sha256']}),",
         "publiée à côté de ce paquet.",
-        f"Fichiers : {', '.join(sorted(program.files))}",
+        f"{PROGRAM_FILES}{', '.join(sorted(program.files))}",
         "",
         "Composants tiers livrés avec lui / third-party parts shipped with it",
         "====================================================================",
     ]
     for part in sorted(notices.components, key=lambda part: part.name.lower()):
-        lines += ["", f"--- {part.name} {part.version}",
-                  f"Fichiers / files: {', '.join(sorted(part.files))}",
+        lines += ["", f"{PART_HEADER}{part.name} {part.version}",
+                  f"{PART_FILES}{', '.join(sorted(part.files))}",
                   f"Fournisseur / supplier: {part.supplier}",
                   f"Licence (SPDX): {part.licence}",
                   f"Copyright: {part.copyright}"]

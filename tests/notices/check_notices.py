@@ -18,6 +18,9 @@ import sys
 import tempfile
 import zipfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "notices"))
+from notices_file import PART_FILES, PART_HEADER, PROGRAM_FILES  # noqa: E402
+
 BINARIES = (".exe", ".dll", ".wasm", ".js")
 
 
@@ -39,10 +42,10 @@ def problems(folder, licence_text, licence_file, notices_file, sbom_file):
     hashes = {component["name"]: component["hashes"][0]["content"]
               for component in sbom["components"] if component["type"] == "file"}
     parts = [sbom["metadata"]["component"]] + [c for c in sbom["components"] if c["type"] != "file"]
-    occurrences = {}
-    for part in parts:
-        for occurrence in part.get("evidence", {}).get("occurrences", []):
-            occurrences.setdefault(occurrence["location"], []).append(part["name"])
+    occurrences = {occurrence["location"] for part in parts
+                   for occurrence in part.get("evidence", {}).get("occurrences", [])}
+    named = _named_files(notices)
+    every_named = set().union(*named.values())
     for name in files:
         if name == sbom_file:
             continue
@@ -54,38 +57,30 @@ def problems(folder, licence_text, licence_file, notices_file, sbom_file):
             found.append(f"{name}: its checksum in {sbom_file} is not the file's")
         if name not in occurrences:
             found.append(f"{name}: no part in {sbom_file} accounts for it")
-        elif name.endswith(BINARIES) and name not in _files_of(notices, None):
+        elif name.endswith(BINARIES) and name not in every_named:
             found.append(f"{name}: {notices_file} does not name it")
     for name in set(hashes) - set(files):
         found.append(f"{sbom_file} lists {name}, which the package does not hold")
     for part in parts[1:]:
         entry = f"{part['name']} {part['version']}"
-        named = _files_of(notices, entry)
-        if named is None:
+        if entry not in named:
             found.append(f"{entry} is in {sbom_file} but has no entry in {notices_file}")
-        elif named != {o["location"] for o in part["evidence"]["occurrences"]}:
+        elif named[entry] != {o["location"] for o in part["evidence"]["occurrences"]}:
             found.append(f"{entry}: {notices_file} and {sbom_file} name different files")
     return found
 
 
-def _files_of(notices, entry):
-    """The files the notices name for a part's entry; for None, every file
-    named anywhere."""
-    named = set()
-    for block in notices.split("\n--- ")[1:]:
-        header, _, rest = block.partition("\n")
-        if entry is not None and header != entry:
-            continue
-        for line in rest.splitlines():
-            if line.startswith("Fichiers / files: "):
-                named |= set(line.removeprefix("Fichiers / files: ").split(", "))
-        if entry is not None:
-            return named
-    if entry is not None:
-        return None
+def _named_files(notices):
+    """The files the notices name, by the entry that names them: each part's
+    by its "name version", the program's under None."""
+    named = {}
+    entry = None
     for line in notices.splitlines():
-        if line.startswith("Fichiers : "):
-            named |= set(line.removeprefix("Fichiers : ").split(", "))
+        if line.startswith(PART_HEADER):
+            entry = line.removeprefix(PART_HEADER)
+        for label in (PROGRAM_FILES, PART_FILES):
+            if line.startswith(label):
+                named.setdefault(entry, set()).update(line.removeprefix(label).split(", "))
     return named
 
 
