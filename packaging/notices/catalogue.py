@@ -11,9 +11,30 @@ DEBIAN_SOURCE_LICENCES = {
     "mingw-w64": "MIT AND BSD-3-Clause",
     "libz-mingw-w64": "Zlib",
     "qt6-base": "LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only",
+    # The libraries Qt for Windows is built with from Debian's sources.
+    "pcre2": "BSD-3-Clause WITH PCRE2-exception",
+    "double-conversion": "BSD-3-Clause",
+    "libb2": "CC0-1.0",
+    "tinycbor": "MIT",
     # The glue in JavaScript and emscripten's own runtime code.
     "emscripten": "MIT OR NCSA",
 }
+
+# What Qt's bill of materials calls the code that Qt for Windows takes from
+# Debian's source packages (scripts/build-qt-windows) in place of its own
+# copies, by Qt's package name: the Debian source package. Qt's names the
+# BLAKE2 and TinyCBOR copies whether it compiles them or not.
+QT_PARTS_FROM_DEBIAN_SOURCES = {
+    "WrapPCRE2": "pcre2",
+    "WrapSystemDoubleConversion": "double-conversion",
+    "Libb2": "libb2",
+    "Core_Attribution_blake2": "libb2",
+    "Core_Attribution_tinycbor": "tinycbor",
+}
+# The libraries of the build machine that Qt's bill of materials names and
+# that compile nothing into Qt: zlib is a DLL of its own, which ships as
+# Debian's; atomics are the compiler's.
+QT_SYSTEM_LIBRARIES_NOT_COMPILED_IN = {"WrapZLIB", "WrapAtomic"}
 
 # The libraries emcc links into the WebAssembly, by archive name without its
 # variant (libc-optz is libc): the part's name, its folder in emscripten's

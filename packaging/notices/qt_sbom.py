@@ -30,8 +30,9 @@ class QtSbom:
         return self.file_owner.get(path)
 
     def third_party_in(self, package):
-        """The third-party code compiled into a Qt package: its own, and that of
-        the libraries Qt bundles into it."""
+        """The third-party code compiled into a Qt package: its own, that of
+        the libraries Qt bundles into it, and the build machine's libraries it
+        links."""
         found = set()
         pending = [package]
         seen = set()
@@ -41,7 +42,7 @@ class QtSbom:
                 continue
             seen.add(current)
             for target in self.depends_on.get(current, ()):
-                if "-qt-3rdparty-sources-" in target:
+                if "-qt-3rdparty-sources-" in target or "-system-3rdparty-" in target:
                     found.add(target)
                 elif "-qt-bundled-3rdparty-module-" in target:
                     found.add(target)

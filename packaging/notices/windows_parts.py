@@ -6,7 +6,7 @@ import glob
 import os
 
 import debian
-from catalogue import DEBIAN_SOURCE_LICENCES
+from catalogue import DEBIAN_SOURCE_LICENCES, QT_PARTS_FROM_DEBIAN_SOURCES, QT_SYSTEM_LIBRARIES_NOT_COMPILED_IN
 from component import Component
 from debian import NoticeError
 from qt_sbom import QtSbom
@@ -27,7 +27,7 @@ def gather(program, program_origin, shipped_from, qt_prefix, qt_debian_package, 
             program.files.append(shipped)
         elif _is_under(origin, qt_prefix):
             qt = _qt_part(parts, qt_sbom, qt_debian_package, qt_built_with, texts)
-            _add_qt_file(parts, qt, shipped, os.path.relpath(origin, qt_prefix), qt_sbom, texts)
+            _add_qt_file(parts, qt, shipped, os.path.relpath(origin, qt_prefix), qt_sbom, qt_prefix, texts)
         else:
             _add_debian_file(parts, shipped, origin, texts)
     return list(parts.values())
@@ -51,26 +51,60 @@ def _qt_part(parts, qt_sbom, debian_package, built_with, texts):
     return parts["qt"]
 
 
-def _add_qt_file(parts, qt, shipped, relative, qt_sbom, texts):
+def _add_qt_file(parts, qt, shipped, relative, qt_sbom, qt_prefix, texts):
     owner = qt_sbom.owner(relative)
     if owner is None:
         raise NoticeError(f"{shipped}: Qt's bill of materials does not list {relative}")
     qt.files.append(shipped)
     for package in qt_sbom.third_party_in(owner):
+        qt_name = qt_sbom.packages[package]["PackageName"]
+        if qt_name in QT_PARTS_FROM_DEBIAN_SOURCES:
+            part = _debian_source_part(parts, QT_PARTS_FROM_DEBIAN_SOURCES[qt_name], qt_name, qt, qt_prefix, texts)
+        elif "-system-3rdparty-" in package:
+            if qt_name in QT_SYSTEM_LIBRARIES_NOT_COMPILED_IN:
+                continue
+            raise NoticeError(f"{shipped}: Qt's bill of materials says it links {qt_name}, "
+                              f"which packaging/notices/catalogue.py does not name")
+        else:
+            part = _bundled_part(parts, package, qt, qt_sbom, texts)
+        if shipped not in part.files:
+            part.files.append(shipped)
+
+
+def _bundled_part(parts, package, qt, qt_sbom, texts):
+    if package not in parts:
         fields = qt_sbom.packages[package]
-        if package not in parts:
-            licence = fields["PackageLicenseConcluded"]
-            titles = list(qt.texts)
-            for reference, text in qt_sbom.licence_texts.items():
-                if reference in licence.split():
-                    texts.setdefault(reference, text)
-                    titles.append(reference)
-            parts[package] = Component(
-                key=package.removeprefix("SPDXRef-Package-"), name=qt_sbom.name(package),
-                version=fields["PackageVersion"], supplier=f"bundled in Qt {qt.version}", licence=licence,
-                copyright=fields["PackageCopyrightText"], debian_source=qt.debian_source,
-                built_with=f"within {qt.name}", texts=titles)
-        parts[package].files.append(shipped)
+        licence = fields["PackageLicenseConcluded"]
+        titles = list(qt.texts)
+        for reference, text in qt_sbom.licence_texts.items():
+            if reference in licence.split():
+                texts.setdefault(reference, text)
+                titles.append(reference)
+        parts[package] = Component(
+            key=package.removeprefix("SPDXRef-Package-"), name=qt_sbom.name(package),
+            version=fields["PackageVersion"], supplier=f"bundled in Qt {qt.version}", licence=licence,
+            copyright=fields["PackageCopyrightText"], debian_source=qt.debian_source,
+            built_with=f"within {qt.name}", texts=titles)
+    return parts[package]
+
+
+def _debian_source_part(parts, name, qt_name, qt, qt_prefix, texts):
+    """A library Qt's build took from Debian's source NAME, as that build
+    recorded it: the source's copyright file, named by its version."""
+    if name not in parts:
+        records = glob.glob(os.path.join(glob.escape(qt_prefix), "debian-sources", f"{name}_*.copyright"))
+        if len(records) != 1:
+            raise NoticeError(f"Qt's bill of materials names {qt_name}, which Qt is built with from Debian's "
+                              f"source {name}, and {qt_prefix}/debian-sources has {len(records)} records of it, "
+                              f"not one")
+        version = os.path.basename(records[0])[len(name) + 1:-len(".copyright")]
+        parts[name] = Component(
+            key=name, name=name, version=version, supplier="Debian", licence=DEBIAN_SOURCE_LICENCES[name],
+            copyright=first_copyright(records[0]) or f"see Debian's copyright file of {name}",
+            debian_source=debian.source_package(name, version),
+            built_with=f"from Debian's source by scripts/build-qt-windows, within {qt.name}",
+            texts=add_debian_copyright(texts, name, version, records[0]))
+    return parts[name]
 
 
 def _add_debian_file(parts, shipped, origin, texts):

@@ -9,6 +9,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE.parents[1] / "packaging" / "notices"), str(HERE)]
@@ -18,13 +19,19 @@ import cyclonedx  # noqa: E402
 import notices_file  # noqa: E402
 import web_parts  # noqa: E402
 import windows_parts  # noqa: E402
-from component import Component, Notices  # noqa: E402
+from component import Component, DebianSource, Notices  # noqa: E402
 from debian import NoticeError  # noqa: E402
 from qt_sbom import QtSbom  # noqa: E402
 
 PREFIX = "SPDXRef-Package-qtbase-qt-"
+SYSTEM = "SPDXRef-Package-qtbase-system-3rdparty-"
 QT_DOCUMENT = f"""SPDXVersion: SPDX-2.3
 DocumentName: qtbase-6.8.2
+
+PackageName: qtbase
+SPDXID: SPDXRef-Package-qtbase
+PackageVersion: 6.8.2
+PackageCopyrightText: Copyright (C) The Qt Company Ltd.
 
 PackageName: Core
 SPDXID: {PREFIX}module-Core
@@ -45,10 +52,24 @@ PackageName: BundledPcre2
 SPDXID: {PREFIX}bundled-3rdparty-module-BundledPcre2
 PackageVersion: 10.44
 PackageLicenseConcluded: LicenseRef-PCRE2-Exception
+PackageCopyrightText: University of Cambridge
 
 PackageName: BundledPcre2_Attribution_sljit
 SPDXID: {PREFIX}3rdparty-sources-BundledPcre2-Attribution-sljit
 PackageVersion: 10.44
+PackageLicenseConcluded: BSD-2-Clause
+PackageCopyrightText: Zoltan Herczeg
+
+PackageName: Core_Attribution_tinycbor
+SPDXID: {PREFIX}3rdparty-sources-Core-Attribution-tinycbor
+PackageVersion: 0.6.0
+
+PackageName: WrapPCRE2
+SPDXID: {SYSTEM}WrapPCRE2
+PackageVersion: 10.46.0
+
+PackageName: WrapZLIB
+SPDXID: {SYSTEM}WrapZLIB
 
 PackageName: Platform
 SPDXID: {PREFIX}module-Platform
@@ -62,6 +83,9 @@ Relationship: {PREFIX}module-Core CONTAINS SPDXRef-PackagedFile-qt-module-Core
 Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}3rdparty-sources-Core-Attribution-md5
 Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}bundled-3rdparty-module-BundledPcre2
 Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}module-Platform
+Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}3rdparty-sources-Core-Attribution-tinycbor
+Relationship: {PREFIX}module-Core DEPENDS_ON {SYSTEM}WrapPCRE2
+Relationship: {PREFIX}module-Core DEPENDS_ON {SYSTEM}WrapZLIB
 Relationship: {PREFIX}bundled-3rdparty-module-BundledPcre2 DEPENDS_ON {PREFIX}3rdparty-sources-BundledPcre2-Attribution-sljit
 Relationship: {PREFIX}module-Platform DEPENDS_ON {PREFIX}3rdparty-sources-Platform-Attribution-kwin
 
@@ -81,7 +105,10 @@ class QtBillOfMaterials(unittest.TestCase):
         self.assertEqual(self.sbom.third_party_in(core), [
             f"{PREFIX}3rdparty-sources-BundledPcre2-Attribution-sljit",
             f"{PREFIX}3rdparty-sources-Core-Attribution-md5",
+            f"{PREFIX}3rdparty-sources-Core-Attribution-tinycbor",
             f"{PREFIX}bundled-3rdparty-module-BundledPcre2",
+            f"{SYSTEM}WrapPCRE2",
+            f"{SYSTEM}WrapZLIB",
         ])
 
     def test_names_copyrights_and_licence_texts_are_read_whole(self):
@@ -127,6 +154,69 @@ class LinkedLibraries(unittest.TestCase):
 
 
 class WindowsParts(unittest.TestCase):
+    """Qt's DLL and the libraries Qt's build took from Debian's sources, with
+    Debian's own queries answered as on a machine that has them."""
+
+    def setUp(self):
+        work = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, work)
+        self.work = work
+        self.qt = f"{work}/qt"
+        os.makedirs(f"{self.qt}/sbom")
+        os.makedirs(f"{self.qt}/bin")
+        os.makedirs(f"{self.qt}/debian-sources")
+        Path(f"{self.qt}/bin/Qt6Core.dll").write_bytes(b"MZ")
+        Path(f"{work}/copyright").write_text("Copyright: The Qt Company\n", encoding="utf-8")
+        for name, version in (("pcre2", "10.46-1~deb13u3"), ("tinycbor", "0.6.1-1")):
+            Path(f"{self.qt}/debian-sources/{name}_{version}.copyright").write_text(
+                f"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n\n"
+                f"Files: *\nCopyright: the authors of {name}\n", encoding="utf-8")
+        self.document = QT_DOCUMENT
+        for query, answer in (
+                ("source_of", lambda package: self.source("qt6-base", "6.8.2+dfsg-9")),
+                ("copyright_file", lambda package: f"{work}/copyright"),
+                ("source_package", self.source)):
+            patcher = mock.patch.object(windows_parts.debian, query, answer)
+            patcher.start()
+            self.addCleanup(patcher.stop)
+
+    @staticmethod
+    def source(name, version):
+        return DebianSource(name, version, f"{name}_{version}.dsc", "0" * 64, "trixie")
+
+    def gather(self):
+        Path(f"{self.qt}/sbom/qtbase-6.8.2.spdx").write_text(self.document, encoding="utf-8")
+        program = Component(key="p", name="p", version="1", supplier="s", licence="GPL-3.0-or-later", copyright="c")
+        return {part.key: part for part in windows_parts.gather(
+            program, f"{self.work}/masse-molaire.exe", {"Qt6Core.dll": f"{self.qt}/bin/Qt6Core.dll"},
+            self.qt, "qt6-base-dev-tools", "", {})}
+
+    def test_the_libraries_from_debians_sources_take_the_place_of_qts_names_for_them(self):
+        parts = self.gather()
+        # zlib compiles nothing in: its DLL ships on its own.
+        self.assertEqual(sorted(parts), [
+            "pcre2", "qt", "qtbase-qt-3rdparty-sources-BundledPcre2-Attribution-sljit",
+            "qtbase-qt-3rdparty-sources-Core-Attribution-md5", "qtbase-qt-bundled-3rdparty-module-BundledPcre2",
+            "tinycbor"])
+        pcre2 = parts["pcre2"]
+        self.assertEqual((pcre2.version, pcre2.supplier, pcre2.licence, pcre2.files, pcre2.copyright),
+                         ("10.46-1~deb13u3", "Debian", "BSD-3-Clause WITH PCRE2-exception", ["Qt6Core.dll"],
+                          "the authors of pcre2"))
+        self.assertEqual(pcre2.debian_source, self.source("pcre2", "10.46-1~deb13u3"))
+        self.assertEqual(parts["tinycbor"].version, "0.6.1-1")
+
+    def test_a_library_qt_links_that_its_build_did_not_record_is_refused(self):
+        os.remove(f"{self.qt}/debian-sources/pcre2_10.46-1~deb13u3.copyright")
+        with self.assertRaisesRegex(NoticeError, "names WrapPCRE2, which Qt is built with from Debian's source "
+                                                 "pcre2, and .*/debian-sources has 0 records of it"):
+            self.gather()
+
+    def test_a_library_qt_links_that_nobody_named_is_refused(self):
+        self.document = self.document.replace("WrapZLIB", "WrapPNG")
+        with self.assertRaisesRegex(NoticeError, "Qt6Core.dll: Qt's bill of materials says it links WrapPNG, "
+                                                 "which packaging/notices/catalogue.py does not name"):
+            self.gather()
+
     def test_a_shipped_file_that_no_part_accounts_for_is_refused(self):
         with tempfile.TemporaryDirectory() as work:
             os.makedirs(f"{work}/qt/sbom")
