@@ -18,8 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Hardened as Debian hardens its own programs: the stack protector, and the
-# checked forms of the C library's string and memory functions (MinGW-w64
-# provides both in its own runtime, so no DLL comes with them).
+# Hardened as Debian hardens its own programs: the stack protector, whose
+# checks GCC's libssp provides (its DLL ships beside the program), and the
+# checked forms of the C library's string and memory functions, which
+# MinGW-w64's runtime provides.
 set(CMAKE_C_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
 set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
