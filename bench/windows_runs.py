@@ -77,9 +77,9 @@ def main():
     with warm_wine(wine, build / "bench" / "wine"):
         medians = startup_runs.medians_by_turns(runs, wait_mapped, commands)
         files = files_loaded_from_outside_wine(wait_mapped, program)
-    if not any(path.parent.name == "platforms" for path in files):
-        # Qt then shows its error box, whose window maps just as well.
-        sys.exit("windows_runs.py: the program loaded no platform plugin: what was timed is Qt's error box")
+    if b"QWindowsIntegrationPlugin" not in (build / "ui" / "masse-molaire.exe").read_bytes():
+        # Qt, which is linked in, then shows its error box, whose window maps just as well.
+        sys.exit("windows_runs.py: the program has no platform plugin linked in: what was timed is Qt's error box")
     print("Start-up under Wine, its server kept running between the starts:")
     startup_runs.print_medians(medians, runs)
     startup_runs.print_ratios(medians, "the program", list(commands)[1:], target_floor="one label (the floor)")

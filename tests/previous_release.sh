@@ -5,8 +5,8 @@
 # version 1.0.0 as schools installed it, from its commit.
 #   deb: the binary package that CPack made, before the Debian source package.
 #   msi QT_DIR: the Windows installer, built against the Windows Qt in QT_DIR
-#     (today's, so that Qt is never built twice; its plugins' names as that
-#     Qt has them); the cache is kept per Qt.
+#     (today's, so that Qt is never built twice: its plugins linked in, as
+#     that Qt has them); the cache is kept per Qt.
 # Usage: tests/previous_release.sh deb | tests/previous_release.sh msi QT_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,13 +46,16 @@ if [ "$kind" = deb ]; then
   cpack --config "$work/build/CPackConfig.cmake" -B "$work/package" >/dev/null
   built=$work/package/$(basename "$package")
 else
-  # Since Qt 6.7 the Vista style comes in the plugin that also holds the
-  # Windows 11 style.
-  if ! [ -f "$qt/plugins/styles/qwindowsvistastyle.dll" ]; then
-    sed -i 's|plugins/styles/qwindowsvistastyle.dll|plugins/styles/qmodernwindowsstyle.dll|' \
-      "$work/packaging/windows/package.cmake"
-  fi
+  # Today's Qt is static: the platform and style plugins that 1.0.0 shipped
+  # beside its program (the style's now in the plugin that also holds the
+  # Windows 11 style) are linked into it instead, and Qt's libraries and
+  # plugins found as today's build finds them, without pkg-config.
+  sed -i -e 's|^  .*/plugins/platforms/qwindows.dll$||' -e 's|^  .*/plugins/styles/qwindowsvistastyle.dll)$|)|' \
+    "$work/packaging/windows/package.cmake"
+  echo 'target_link_libraries(masse-molaire PRIVATE Qt6::QWindowsIntegrationPlugin Qt6::QModernWindowsStylePlugin)' \
+    >>"$work/ui/CMakeLists.txt"
   cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMASSE_BUILD_TESTS=OFF \
+    -DPKG_CONFIG_EXECUTABLE= -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     "-DCMAKE_TOOLCHAIN_FILE=$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$work/packaging/windows/mingw-w64-x86_64.cmake" >/dev/null
   cmake --build "$work/build" --target windows-packages >/dev/null

@@ -36,6 +36,13 @@ QT_PARTS_FROM_DEBIAN_SOURCES = {
 # Debian's; atomics are the compiler's.
 QT_SYSTEM_LIBRARIES_NOT_COMPILED_IN = {"WrapZLIB", "WrapAtomic"}
 
+# The static libraries of Debian's MinGW-w64 that the Windows program links in
+# as its C++ runtime (the toolchain file's -static-libstdc++ -static-libgcc),
+# by file name: the notices list them as parts of the program. The start-up
+# code and import libraries that every Windows program links are MinGW-w64's,
+# whose part ships with winpthreads' DLL and its copyright file whole.
+LINKED_IN_RUNTIME = {"libstdc++.a", "libgcc.a", "libgcc_eh.a"}
+
 # The libraries emcc links into the WebAssembly, by archive name without its
 # variant (libc-optz is libc): the part's name, its folder in emscripten's
 # tree, and its licence.

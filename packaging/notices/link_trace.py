@@ -9,7 +9,8 @@ import re
 import subprocess
 import sys
 
-TAKEN = re.compile(r"\.(o|a)(\(.*\))?$")
+# Objects are .o, or .obj as CMake names them for Windows.
+TAKEN = re.compile(r"\.(o|obj|a)(\(.*\))?$")
 
 trace, command = sys.argv[1], sys.argv[2:]
 result = subprocess.run(command, stdout=subprocess.PIPE, text=True, check=False)

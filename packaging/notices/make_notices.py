@@ -5,7 +5,7 @@ part that ships and the bill of materials, from what the folder holds and
 where each file came from. A file no part accounts for stops it.
 
 Usage:
-  make_notices.py windows FOLDER --shipped-from LIST --program-origin EXE
+  make_notices.py windows FOLDER --shipped-from LIST --program-origin EXE --link-trace FILE
       --qt-prefix DIR --qt-debian-package PACKAGE --qt-built-with TEXT COMMON...
   make_notices.py web FOLDER --link-trace FILE --build-dir DIR COMMON...
 COMMON: --name --version --supplier --licence SPDX-ID --licence-text FILE
@@ -44,8 +44,9 @@ def main():
             for line in listing:
                 shipped, origin = line.rstrip("\n").split("\t")
                 shipped_from[shipped] = origin
-        parts = windows_parts.gather(program, arguments.program_origin, shipped_from, arguments.qt_prefix,
-                                     arguments.qt_debian_package, arguments.qt_built_with, texts)
+        parts = windows_parts.gather(program, arguments.program_origin, arguments.link_trace, shipped_from,
+                                     arguments.qt_prefix, arguments.qt_debian_package, arguments.qt_built_with,
+                                     texts)
     else:
         site_files = [name for name in _files(folder) if name not in own]
         parts = web_parts.gather(program, site_files, arguments.link_trace, arguments.build_dir, texts)

@@ -3,6 +3,7 @@
 holds each installed file, and the third-party code each one compiles in."""
 import re
 
+MODULE = "SPDXRef-Package-qtbase-qt-module-"
 
 class QtSbom:
     def __init__(self, text):
@@ -26,8 +27,16 @@ class QtSbom:
                 self.depends_on.setdefault(subject, set()).add(target)
 
     def owner(self, path):
-        """The Qt package that installed PATH (relative to Qt's prefix), if any."""
-        return self.file_owner.get(path)
+        """The Qt package that installed PATH (relative to Qt's prefix), if any.
+        A static module the document names without its file (the Windows
+        entry point's) is found by its library's name."""
+        owner = self.file_owner.get(path)
+        library = re.fullmatch(r"lib/libQt6(\w+)\.a", path)
+        if owner is None and library:
+            for module in (library.group(1), f"{library.group(1)}Private"):
+                if f"{MODULE}{module}" in self.packages:
+                    return f"{MODULE}{module}"
+        return owner
 
     def third_party_in(self, package):
         """The third-party code compiled into a Qt package: its own, that of

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the portable zip and the MSI installer of the Windows program.
-# Usage: cmake -DPROGRAM=masse-molaire.exe -DPLUGINS=<dll:dll...> -DDLL_PATH=<dir:dir...>
+# Usage: cmake -DPROGRAM=masse-molaire.exe -DDLL_PATH=<dir:dir...>
 #   -DICON=<.ico> -DVERSION=<x.y.z> -DVENDOR=<name> -DPRODUCT_NAME=<name> -DOBJDUMP=<tool> -DSTRIP=<tool>
 #   -DWIXL=<tool> -DMSIBUILD=<tool> [-DOSSLSIGNCODE=<tool>] -DPYTHON=<python3>
 #   -DMAKE_NOTICES=<make_notices.py> -DNOTICE_SETTINGS=<file setting NOTICE_ARGUMENTS>
@@ -43,11 +43,11 @@ endforeach()
 # Where each file came from is kept for the notices.
 set(shipped_from ${OUTPUT_DIR}/${name}.shipped-from)
 file(WRITE ${shipped_from} "")
-function(ship file destination)
+function(ship file)
   get_filename_component(file_name "${file}" NAME)
-  file(COPY_FILE "${file}" "${stage}/${destination}${file_name}")
-  file(APPEND ${shipped_from} "${destination}${file_name}\t${file}\n")
-  execute_process(COMMAND ${STRIP} "${stage}/${destination}${file_name}" COMMAND_ERROR_IS_FATAL ANY)
+  file(COPY_FILE "${file}" "${stage}/${file_name}")
+  file(APPEND ${shipped_from} "${file_name}\t${file}\n")
+  execute_process(COMMAND ${STRIP} "${stage}/${file_name}" COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND ${OBJDUMP} -p "${file}" OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
   foreach(import IN LISTS imports)
@@ -56,23 +56,16 @@ function(ship file destination)
     get_property(shipped GLOBAL PROPERTY shipped_${key})
     if(DEFINED available_${key} AND NOT shipped)
       set_property(GLOBAL PROPERTY shipped_${key} TRUE)
-      ship("${available_${key}}" "")
+      ship("${available_${key}}")
     endif()
   endforeach()
 endfunction()
 
-ship("${PROGRAM}" "")
+ship("${PROGRAM}")
 get_filename_component(program_name "${PROGRAM}" NAME)
 if(sign)
   execute_process(COMMAND ${sign} ${stage}/${program_name} COMMAND_ERROR_IS_FATAL ANY)
 endif()
-string(REPLACE ":" ";" plugins "${PLUGINS}")
-foreach(plugin IN LISTS plugins)
-  get_filename_component(plugin_dir "${plugin}" DIRECTORY)
-  get_filename_component(plugin_kind "${plugin_dir}" NAME)
-  file(MAKE_DIRECTORY ${stage}/${plugin_kind})
-  ship("${plugin}" "${plugin_kind}/")
-endforeach()
 
 # The licence, the notices and the bill of materials, beside the program.
 include(${NOTICE_SETTINGS})
@@ -98,11 +91,9 @@ string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${VERSION}" TYP
 string(UUID shortcut_guid NAMESPACE ${upgrade_code} NAME "start menu shortcut" TYPE SHA1 UPPER)
 string(UUID uninstall_entry_guid NAMESPACE ${upgrade_code} NAME "uninstall entry" TYPE SHA1 UPPER)
 
-# Folder elements nest as the paths do; the installer has only one level of
-# plugin folders.
+# Every file goes into the one folder.
+set(install_files "")
 set(component_refs "")
-set(folder_contents_d_ "")
-set(folders "")
 set(installed_bytes 0)
 foreach(file IN LISTS files)
   file(SIZE ${OUTPUT_DIR}/${file} size)
@@ -110,21 +101,11 @@ foreach(file IN LISTS files)
   string(REGEX REPLACE "^${name}/" "" relative "${file}")
   string(MAKE_C_IDENTIFIER "f_${relative}" id)
   string(UUID guid NAMESPACE ${upgrade_code} NAME "file ${relative}" TYPE SHA1 UPPER)
-  get_filename_component(folder "${relative}" DIRECTORY)
-  string(MAKE_C_IDENTIFIER "d_${folder}" folder_key)
-  string(APPEND folder_contents_${folder_key}
+  string(APPEND install_files
     "  <Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\"><File Id=\"${id}\" Source=\"${file}\" KeyPath=\"yes\"/></Component>\n")
   string(APPEND component_refs "      <ComponentRef Id=\"${id}\"/>\n")
-  if(folder AND NOT folder IN_LIST folders)
-    list(APPEND folders "${folder}")
-  endif()
 endforeach()
 math(EXPR estimated_size_kb "(${installed_bytes} + 1023) / 1024")
-set(install_files "${folder_contents_d_}")
-foreach(folder IN LISTS folders)
-  string(MAKE_C_IDENTIFIER "d_${folder}" folder_key)
-  string(APPEND install_files "<Directory Id=\"${folder_key}\" Name=\"${folder}\">\n${folder_contents_${folder_key}}</Directory>\n")
-endforeach()
 
 # wixl takes sources only relative to the folder of its input.
 file(RELATIVE_PATH ICON ${OUTPUT_DIR} ${ICON})

@@ -17,6 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Debian's pkg-config knows only the build machine's libraries: those built
+# for Windows (the ones Qt links) are found by CMake's own search instead.
+set(PKG_CONFIG_EXECUTABLE "" CACHE FILEPATH "pkg-config, which a Windows build does without")
 
 # Hardened as Debian hardens its own programs: the stack protector, whose
 # checks GCC's libssp provides (its DLL ships beside the program), and the
@@ -24,3 +27,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # MinGW-w64's runtime provides.
 set(CMAKE_C_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
 set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
+# The C++ runtime is linked into each program, as Qt is: the packages carry
+# the part of it the program uses rather than its whole DLL.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -static-libgcc")

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program's icon and version information, and its two packages in
-# build/windows/package/: a portable zip (the program with every DLL and plugin
-# it needs beside it) and an MSI installer made with wixl, each with the
+# build/windows/package/: a portable zip (the program, Qt linked in, with the
+# DLLs it needs beside it) and an MSI installer made with wixl, each with the
 # program's licence, the notices of all it ships and its bill of materials,
 # and the project's source archive beside them.
 enable_language(RC)
@@ -43,18 +43,17 @@ set_source_files_properties(${windows_dir}/masse-molaire.rc TARGET_DIRECTORY mas
   PROPERTIES OBJECT_DEPENDS ${icon})
 add_dependencies(masse-molaire masse-molaire-icon)
 
-# Plugins are loaded, not imported, so they are named here; the DLLs come from
-# the imports of the program and of these plugins.
-set(plugins
-  ${MASSE_WINDOWS_QT_DIR}/plugins/platforms/qwindows.dll
-  ${MASSE_WINDOWS_QT_DIR}/plugins/styles/qmodernwindowsstyle.dll)
-list(JOIN plugins ":" plugin_path)
+# The files the linker takes, for the notices: the parts of Qt and of the C++
+# runtime linked in.
+set(link_trace ${windows_dir}/masse-molaire.link-trace)
+target_link_options(masse-molaire PRIVATE -Wl,--trace)
+set_target_properties(masse-molaire PROPERTIES
+  CXX_LINKER_LAUNCHER "${MASSE_PYTHON};${PROJECT_SOURCE_DIR}/packaging/notices/link_trace.py;${link_trace}")
 # What makes the packages, but for the version and the output folder (the
 # tests make a later version with it).
 set(MASSE_WINDOWS_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_packages.cmake)
 set(MASSE_WINDOWS_PACKAGE_DEFINES
   -DPROGRAM=$<TARGET_FILE:masse-molaire>
-  -DPLUGINS=${plugin_path}
   -DDLL_PATH=${MASSE_WINDOWS_DLL_PATH}
   -DICON=${icon}
   "-DVENDOR=${MASSE_SUPPLIER}" "-DPRODUCT_NAME=${MASSE_APPLICATION_NAME}"
@@ -72,7 +71,8 @@ string(REPLACE "\n" ";" qt_description "${qt_description}")
 list(GET qt_description 0 qt_debian_package)
 list(GET qt_description 1 qt_options)
 masse_notice_arguments(notice_arguments ${package_dir}/${MASSE_SOURCE_ARCHIVE_NAME})
-list(APPEND notice_arguments --qt-prefix ${MASSE_WINDOWS_QT_DIR} --qt-debian-package ${qt_debian_package}
+list(APPEND notice_arguments --link-trace ${link_trace}
+  --qt-prefix ${MASSE_WINDOWS_QT_DIR} --qt-debian-package ${qt_debian_package}
   --qt-built-with "scripts/build-qt-windows, in this project's source archive, with ${qt_options}")
 # Passed in a file of their own: a list on the command line would be split.
 set(notice_settings ${windows_dir}/notice_settings.cmake)
@@ -88,7 +88,7 @@ add_custom_command(
   OUTPUT ${MASSE_WINDOWS_ZIP} ${MASSE_WINDOWS_MSI}
   COMMAND ${CMAKE_COMMAND} ${MASSE_WINDOWS_PACKAGE_DEFINES}
     -DVERSION=${PROJECT_VERSION} -DOUTPUT_DIR=${package_dir} -P ${MASSE_WINDOWS_PACKAGE_SCRIPT}
-  DEPENDS masse-molaire ${plugins} ${icon} ${package_dir}/${MASSE_SOURCE_ARCHIVE_NAME} ${MASSE_NOTICES_SOURCES}
+  DEPENDS masse-molaire ${icon} ${package_dir}/${MASSE_SOURCE_ARCHIVE_NAME} ${MASSE_NOTICES_SOURCES}
     ${notice_settings}
     ${MASSE_WINDOWS_PACKAGE_SCRIPT} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${CMAKE_CURRENT_LIST_DIR}/masse-molaire.wxs.in
     ${CMAKE_CURRENT_LIST_DIR}/sign.sh

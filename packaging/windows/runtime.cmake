@@ -1,19 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where the DLLs a Windows build of the program needs are found on this
-# machine: the Windows Qt's, and those Debian builds: the MinGW runtime's (C++,
-# GCC, threads, stack protector) and zlib.
+# machine: those Debian builds, the MinGW runtime's (threads, stack
+# protector) and zlib; the Windows Qt and the C++ runtime are linked into the
+# program.
 # Sets MASSE_WINDOWS_QT_DIR (the Qt prefix), MASSE_WINDOWS_RUNTIME_DLLS (full
 # paths) and MASSE_WINDOWS_DLL_PATH (their folders, colon-separated).
 find_package(Qt6 REQUIRED COMPONENTS Core)
-get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(qt_bin_dir "${qt_core_dll}" DIRECTORY)
-get_filename_component(MASSE_WINDOWS_QT_DIR "${qt_bin_dir}" DIRECTORY)
+set(MASSE_WINDOWS_QT_DIR "${QT6_INSTALL_PREFIX}")
 
 set(MASSE_WINDOWS_RUNTIME_DLLS)
 set(runtime_dirs)
 # GCC's libssp provides the stack protector's checks that the toolchain file
 # asks for; zlib is Debian's MinGW build of it, which Qt Core imports.
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll zlib1.dll)
+foreach(dll libwinpthread-1.dll libssp-0.dll zlib1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
     OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
@@ -26,4 +25,4 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll 
 endforeach()
 list(REMOVE_DUPLICATES runtime_dirs)
 list(JOIN runtime_dirs ":" runtime_path)
-set(MASSE_WINDOWS_DLL_PATH "${qt_bin_dir}:${runtime_path}")
+set(MASSE_WINDOWS_DLL_PATH "${runtime_path}")

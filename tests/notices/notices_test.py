@@ -74,10 +74,13 @@ SPDXID: {SYSTEM}WrapZLIB
 PackageName: Platform
 SPDXID: {PREFIX}module-Platform
 
+PackageName: EntryPointPrivate
+SPDXID: {PREFIX}module-EntryPointPrivate
+
 PackageName: Platform_Attribution_kwin
 SPDXID: {PREFIX}3rdparty-sources-Platform-Attribution-kwin
 
-FileName: ./bin/Qt6Core.dll
+FileName: ./lib/libQt6Core.a
 SPDXID: SPDXRef-PackagedFile-qt-module-Core
 Relationship: {PREFIX}module-Core CONTAINS SPDXRef-PackagedFile-qt-module-Core
 Relationship: {PREFIX}module-Core DEPENDS_ON {PREFIX}3rdparty-sources-Core-Attribution-md5
@@ -98,8 +101,8 @@ class QtBillOfMaterials(unittest.TestCase):
     def setUp(self):
         self.sbom = QtSbom(QT_DOCUMENT)
 
-    def test_a_dll_is_its_modules_and_holds_its_own_and_its_bundled_librarys_third_party_code(self):
-        core = self.sbom.owner("bin/Qt6Core.dll")
+    def test_a_library_is_its_modules_and_holds_its_own_and_its_bundled_librarys_third_party_code(self):
+        core = self.sbom.owner("lib/libQt6Core.a")
         self.assertEqual(core, f"{PREFIX}module-Core")
         # Platform's attributions are build-system files, never compiled in.
         self.assertEqual(self.sbom.third_party_in(core), [
@@ -120,8 +123,11 @@ class QtBillOfMaterials(unittest.TestCase):
         self.assertEqual(self.sbom.licence_texts,
                          {"LicenseRef-PCRE2-Exception": "Redistribution and use in source and binary forms"})
 
+    def test_a_module_named_without_its_file_owns_its_library(self):
+        self.assertEqual(self.sbom.owner("lib/libQt6EntryPoint.a"), f"{PREFIX}module-EntryPointPrivate")
+
     def test_a_file_qt_did_not_install_has_no_owner(self):
-        self.assertIsNone(self.sbom.owner("bin/Qt6Network.dll"))
+        self.assertIsNone(self.sbom.owner("lib/libQt6Network.a"))
 
 
 class LinkedLibraries(unittest.TestCase):
@@ -154,8 +160,11 @@ class LinkedLibraries(unittest.TestCase):
 
 
 class WindowsParts(unittest.TestCase):
-    """Qt's DLL and the libraries Qt's build took from Debian's sources, with
-    Debian's own queries answered as on a machine that has them."""
+    """The program with Qt linked in, as the linker's trace names its files,
+    and the libraries Qt's build took from Debian's sources, with Debian's own
+    queries answered as on a machine that has them."""
+
+    RUNTIME = "/usr/lib/gcc/x86_64-w64-mingw32/14-posix"
 
     def setUp(self):
         work = tempfile.mkdtemp()
@@ -163,17 +172,35 @@ class WindowsParts(unittest.TestCase):
         self.work = work
         self.qt = f"{work}/qt"
         os.makedirs(f"{self.qt}/sbom")
-        os.makedirs(f"{self.qt}/bin")
         os.makedirs(f"{self.qt}/debian-sources")
-        Path(f"{self.qt}/bin/Qt6Core.dll").write_bytes(b"MZ")
+        # The program's own objects, Qt Core's members, an object Qt installs
+        # beside its libraries, PCRE2 built from Debian's source, the C++
+        # runtime linked in and an import library.
+        self.trace = [
+            "CMakeFiles/masse-molaire.dir/main.cpp.obj",
+            f"{self.qt}/lib/libQt6Core.a(qstring.cpp.obj)",
+            f"{self.qt}/lib/objects-Release/Gui_resources_1/.qt/rcc/qrc_gui_shaders_init.cpp.obj",
+            f"{self.qt}/lib/libQt6Core.a(qregularexpression.cpp.obj)",
+            f"{self.qt}/lib/libQt6EntryPoint.a(qtentrypoint_win.cpp.obj)",
+            f"{self.qt}/lib/libpcre2-16.a(pcre2_compile.c.obj)",
+            f"{self.RUNTIME}/libstdc++.a(string-inst.o)",
+            "/usr/x86_64-w64-mingw32/lib/libkernel32.a(dkcmbs00012.o)",
+        ]
+        self.shipped = {"masse-molaire.exe": f"{self.work}/masse-molaire.exe"}
         Path(f"{work}/copyright").write_text("Copyright: The Qt Company\n", encoding="utf-8")
         for name, version in (("pcre2", "10.46-1~deb13u3"), ("tinycbor", "0.6.1-1")):
             Path(f"{self.qt}/debian-sources/{name}_{version}.copyright").write_text(
                 f"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n\n"
                 f"Files: *\nCopyright: the authors of {name}\n", encoding="utf-8")
+        Path(f"{self.qt}/debian-sources/pcre2_10.46-1~deb13u3.files").write_text(
+            "include/pcre2.h\nlib/libpcre2-16.a\n", encoding="utf-8")
         self.document = QT_DOCUMENT
+        sources = {"qt6-base-dev-tools": "qt6-base", "g++-mingw-w64-x86-64-posix": "gcc-mingw-w64"}
         for query, answer in (
-                ("source_of", lambda package: self.source("qt6-base", "6.8.2+dfsg-9")),
+                ("source_of", lambda package: self.source(sources[package], "1")),
+                ("binary_package", lambda path: "g++-mingw-w64-x86-64-posix" if path.startswith(self.RUNTIME) else None),
+                ("installed_version", lambda package: "14.2.0-19+27"),
+                ("built_using", lambda package: []),
                 ("copyright_file", lambda package: f"{work}/copyright"),
                 ("source_package", self.source)):
             patcher = mock.patch.object(windows_parts.debian, query, answer)
@@ -186,24 +213,43 @@ class WindowsParts(unittest.TestCase):
 
     def gather(self):
         Path(f"{self.qt}/sbom/qtbase-6.8.2.spdx").write_text(self.document, encoding="utf-8")
-        program = Component(key="p", name="p", version="1", supplier="s", licence="GPL-3.0-or-later", copyright="c")
+        Path(f"{self.work}/trace").write_text("".join(f"{line}\n" for line in self.trace), encoding="utf-8")
+        self.program = Component(key="p", name="p", version="1", supplier="s", licence="GPL-3.0-or-later",
+                                 copyright="c")
         return {part.key: part for part in windows_parts.gather(
-            program, f"{self.work}/masse-molaire.exe", {"Qt6Core.dll": f"{self.qt}/bin/Qt6Core.dll"},
-            self.qt, "qt6-base-dev-tools", "", {})}
+            self.program, f"{self.work}/masse-molaire.exe", f"{self.work}/trace",
+            self.shipped, self.qt, "qt6-base-dev-tools", "", {})}
 
-    def test_the_libraries_from_debians_sources_take_the_place_of_qts_names_for_them(self):
+    def test_the_program_holds_what_the_linker_took_of_qt(self):
         parts = self.gather()
         # zlib compiles nothing in: its DLL ships on its own.
         self.assertEqual(sorted(parts), [
-            "pcre2", "qt", "qtbase-qt-3rdparty-sources-BundledPcre2-Attribution-sljit",
+            "g++-mingw-w64-x86-64-posix", "pcre2", "qt", "qtbase-qt-3rdparty-sources-BundledPcre2-Attribution-sljit",
             "qtbase-qt-3rdparty-sources-Core-Attribution-md5", "qtbase-qt-bundled-3rdparty-module-BundledPcre2",
             "tinycbor"])
+        self.assertEqual(self.program.files, ["masse-molaire.exe"])
+        self.assertEqual({key: part.files for key, part in parts.items()},
+                         dict.fromkeys(parts, ["masse-molaire.exe"]))
+
+    def test_the_libraries_from_debians_sources_take_the_place_of_qts_names_for_them(self):
+        parts = self.gather()
         pcre2 = parts["pcre2"]
-        self.assertEqual((pcre2.version, pcre2.supplier, pcre2.licence, pcre2.files, pcre2.copyright),
-                         ("10.46-1~deb13u3", "Debian", "BSD-3-Clause WITH PCRE2-exception", ["Qt6Core.dll"],
-                          "the authors of pcre2"))
+        self.assertEqual((pcre2.version, pcre2.supplier, pcre2.licence, pcre2.copyright),
+                         ("10.46-1~deb13u3", "Debian", "BSD-3-Clause WITH PCRE2-exception", "the authors of pcre2"))
         self.assertEqual(pcre2.debian_source, self.source("pcre2", "10.46-1~deb13u3"))
         self.assertEqual(parts["tinycbor"].version, "0.6.1-1")
+
+    def test_a_file_of_qts_that_its_bill_of_materials_does_not_list_is_refused(self):
+        self.trace.append(f"{self.qt}/plugins/platforms/libqdirect2d.a(qwindowsdirect2dintegration.cpp.obj)")
+        with self.assertRaisesRegex(NoticeError, "masse-molaire.exe: the linker took "
+                                                 "plugins/platforms/libqdirect2d.a from Qt, which Qt's bill of "
+                                                 "materials does not list"):
+            self.gather()
+
+    def test_a_trace_that_names_no_file_of_qts_is_refused(self):
+        self.trace = [line for line in self.trace if self.qt not in line]
+        with self.assertRaisesRegex(NoticeError, "trace names no file of Qt's"):
+            self.gather()
 
     def test_a_library_qt_links_that_its_build_did_not_record_is_refused(self):
         os.remove(f"{self.qt}/debian-sources/pcre2_10.46-1~deb13u3.copyright")
@@ -213,24 +259,15 @@ class WindowsParts(unittest.TestCase):
 
     def test_a_library_qt_links_that_nobody_named_is_refused(self):
         self.document = self.document.replace("WrapZLIB", "WrapPNG")
-        with self.assertRaisesRegex(NoticeError, "Qt6Core.dll: Qt's bill of materials says it links WrapPNG, "
+        with self.assertRaisesRegex(NoticeError, "masse-molaire.exe: Qt's bill of materials says it links WrapPNG, "
                                                  "which packaging/notices/catalogue.py does not name"):
             self.gather()
 
     def test_a_shipped_file_that_no_part_accounts_for_is_refused(self):
-        with tempfile.TemporaryDirectory() as work:
-            os.makedirs(f"{work}/qt/sbom")
-            Path(f"{work}/qt/sbom/qtbase-6.8.2.spdx").write_text(QT_DOCUMENT, encoding="utf-8")
-            for name in ("masse-molaire.exe", "stray.dll"):
-                Path(f"{work}/{name}").write_bytes(b"MZ")
-            program = Component(key="p", name="p", version="1", supplier="s", licence="GPL-3.0-or-later",
-                                copyright="c")
-            with self.assertRaisesRegex(NoticeError, f"stray.dll: no part is known to ship it \\({work}/stray.dll"):
-                windows_parts.gather(program, f"{work}/masse-molaire.exe",
-                                     {"masse-molaire.exe": f"{work}/masse-molaire.exe",
-                                      "stray.dll": f"{work}/stray.dll"},
-                                     f"{work}/qt", "qt6-base-dev-tools", "", {})
-            self.assertEqual(program.files, ["masse-molaire.exe"])
+        Path(f"{self.work}/stray.dll").write_bytes(b"MZ")
+        self.shipped["stray.dll"] = f"{self.work}/stray.dll"
+        with self.assertRaisesRegex(NoticeError, f"stray.dll: no part is known to ship it \\({self.work}/stray.dll"):
+            self.gather()
 
 
 class PackageCheck(unittest.TestCase):
