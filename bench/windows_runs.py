@@ -14,7 +14,7 @@ import tempfile
 
 import startup_runs
 
-ZIP_TARGET_BYTES = 12_000_000
+PACKAGE_TARGET_BYTES = 6_500_000
 # Wine's trace of a DLL (or the program) loaded from a file rather than built into Wine.
 NATIVE_LOAD = re.compile(r'Loaded L"Z:(.*?)" at \S+: native')
 
@@ -59,10 +59,8 @@ def print_sizes(files, package_dir):
         print(f"No zip or installer in {package_dir}.")
     for package in packages:
         size = package.stat().st_size
-        target = ""
-        if package.suffix == ".zip":
-            target = f"   (target 12 MB at most: {'met' if size <= ZIP_TARGET_BYTES else 'NOT MET'})"
-        print(f"  {package.name:30} {size:>12,} B = {size / 1e6:5.2f} MB{target}")
+        target = f"(target 6.5 MB at most: {'met' if size <= PACKAGE_TARGET_BYTES else 'NOT MET'})"
+        print(f"  {package.name:30} {size:>12,} B = {size / 1e6:5.2f} MB   {target}")
 
 
 def main():
