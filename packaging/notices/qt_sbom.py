@@ -3,7 +3,9 @@
 holds each installed file, and the third-party code each one compiles in."""
 import re
 
+# The identifiers of Qt's modules in its document, but for the module's name.
 MODULE = "SPDXRef-Package-qtbase-qt-module-"
+
 
 class QtSbom:
     def __init__(self, text):
